@@ -1,0 +1,264 @@
+// Opening, configuring, closing and waiting on a port, with POSIX termios, flock and ioctl.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <map>
+
+#include "serial/exceptions.h"
+#include "serial/port_state.h"
+
+int PortHandle = InvalidHandle;
+termios PortSettings{};
+CommTimeouts NormalTimeouts{};
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+std::mutex registryMutex;
+std::map<int, std::shared_ptr<PortState>> registry;
+
+std::string Reason(const std::string& name, const std::string& what) {
+    return "Cannot open port \"" + name + "\": " + what;
+}
+
+std::string SystemReason(const std::string& name, int error) {
+    std::string text = Reason(name, std::strerror(error));
+    if (error == EACCES || error == EPERM) {
+        text +=
+            " (your user needs to be in the dialout group: sudo usermod -aG dialout $USER, "
+            "then log in again)";
+    }
+    return text;
+}
+
+// A device without modem lines (a pseudo-terminal) answers these with ENOTTY or EINVAL.
+bool NoModemLines(int error) {
+    return error == ENOTTY || error == EINVAL;
+}
+
+bool Configure(int fd, termios& settings) {
+    if (tcgetattr(fd, &settings) != 0) return false;
+    cfmakeraw(&settings);
+    settings.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK | IGNPAR | IGNBRK | BRKINT);
+    settings.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS | HUPCL);
+    settings.c_cflag |= CS8 | CREAD | CLOCAL;
+    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VTIME] = 0;
+    if (cfsetispeed(&settings, B115200) != 0 || cfsetospeed(&settings, B115200) != 0) {
+        return false;
+    }
+    return tcsetattr(fd, TCSANOW, &settings) == 0;
+}
+
+// DTR on, RTS off.
+bool SetModemLines(int fd) {
+    int dtr = TIOCM_DTR;
+    int rts = TIOCM_RTS;
+    if (ioctl(fd, TIOCMBIS, &dtr) != 0 && !NoModemLines(errno)) return false;
+    if (ioctl(fd, TIOCMBIC, &rts) != 0 && !NoModemLines(errno)) return false;
+    return true;
+}
+
+}  // namespace
+
+PortState::~PortState() {
+    ioctl(fd, TIOCNXCL);
+    flock(fd, LOCK_UN);
+    close(fd);
+}
+
+std::shared_ptr<PortState> FindPort(int handle) {
+    std::lock_guard lock(registryMutex);
+    auto it = registry.find(handle);
+    return it == registry.end() ? nullptr : it->second;
+}
+
+void RegisterPort(const std::shared_ptr<PortState>& port) {
+    std::lock_guard lock(registryMutex);
+    registry[port->fd] = port;
+}
+
+std::shared_ptr<PortState> UnregisterPort(int handle) {
+    std::lock_guard lock(registryMutex);
+    auto it = registry.find(handle);
+    if (it == registry.end()) return nullptr;
+    auto port = it->second;
+    registry.erase(it);
+    return port;
+}
+
+size_t PendingRequests(int handle) {
+    auto port = FindPort(handle);
+    if (!port) return 0;
+    std::lock_guard lock(port->mutex);
+    return port->pending.size();
+}
+
+AsyncRequest::AsyncRequest(std::shared_ptr<PortState> port)
+    : port_(std::move(port)), wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (wakeFd_ < 0) return;
+    std::lock_guard lock(port_->mutex);
+    port_->pending.insert(this);
+}
+
+AsyncRequest::~AsyncRequest() {
+    if (wakeFd_ < 0) return;
+    {
+        std::lock_guard lock(port_->mutex);
+        port_->pending.erase(this);
+    }
+    close(wakeFd_);
+}
+
+void AsyncRequest::Wake() {
+    uint64_t one = 1;
+    [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
+}
+
+bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, termios& settings,
+              std::string* why) {
+    auto fail = [why](std::string text) {
+        if (why) *why = std::move(text);
+        return false;
+    };
+    if (name.empty()) {
+        handle = InvalidHandle;
+        return fail(Reason(name, "no port name given"));
+    }
+    int fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        handle = InvalidHandle;
+        return fail(errno == EBUSY ? Reason(name, "in use by another program")
+                                   : SystemReason(name, errno));
+    }
+    // Another program, or this one, holding the port is a failed open, as if the device
+    // had refused us: nothing of ours stays open.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        close(fd);
+        handle = InvalidHandle;
+        return fail(error == EWOULDBLOCK ? Reason(name, "in use by another program")
+                                         : SystemReason(name, error));
+    }
+    if (ioctl(fd, TIOCEXCL) != 0 && !NoModemLines(errno)) {
+        int error = errno;
+        close(fd);
+        handle = InvalidHandle;
+        return fail(SystemReason(name, error));
+    }
+
+    auto port = std::make_shared<PortState>(fd);
+    RegisterPort(port);
+    handle = fd;
+
+    if (!isatty(fd)) return fail(Reason(name, "not a serial port"));
+    if (!Configure(fd, settings)) {
+        return fail(Reason(name, std::string("line settings refused: ") + std::strerror(errno)));
+    }
+    if (!SetModemLines(fd)) {
+        return fail(Reason(name, std::string("modem lines refused: ") + std::strerror(errno)));
+    }
+    timeouts = NormalTimeoutValues;
+    SetCommTimeouts(fd, timeouts);
+    tcflush(fd, TCIOFLUSH);  // what arrived before we were listening is not for us
+    return true;
+}
+
+bool ClosePort(int handle) {
+    auto port = UnregisterPort(handle);
+    if (!port) return false;
+    std::lock_guard lock(port->mutex);
+    for (AsyncRequest* request : port->pending)
+        request->Wake();
+    return true;
+}
+
+bool GetCommTimeouts(int handle, CommTimeouts& timeouts) {
+    auto port = FindPort(handle);
+    if (!port) return false;
+    std::lock_guard lock(port->mutex);
+    timeouts = port->timeouts;
+    return true;
+}
+
+bool SetCommTimeouts(int handle, const CommTimeouts& timeouts) {
+    auto port = FindPort(handle);
+    if (!port) return false;
+    std::lock_guard lock(port->mutex);
+    port->timeouts = timeouts;
+    return true;
+}
+
+void RestoreNormalTimeouts(int handle) {
+    CommTimeouts timeouts;
+    if (!GetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
+    timeouts = NormalTimeoutValues;
+    if (!SetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
+}
+
+bool PurgePort(int handle) {
+    auto port = FindPort(handle);
+    return port && tcflush(port->fd, TCIOFLUSH) == 0;
+}
+
+bool TransmitCommChar(int handle, char byte) {
+    try {
+        return PortWrite(handle, &byte, 1) == 1;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+void AbortPortIo(int handle) {
+    auto port = FindPort(handle);
+    if (!port) throw EAbort("Abort com operation");
+    std::lock_guard lock(port->mutex);
+    for (AsyncRequest* request : port->pending)
+        request->Wake();
+}
+
+bool WaitLineEvent(int handle, uint32_t mask, uint32_t timeoutMs, const WaitIdle& idle) {
+    auto port = FindPort(handle);
+    if (!port) return false;
+    const int fd = port->fd;
+    const bool watchInput = mask & (EV_RXCHAR | EV_RXFLAG);
+    const auto deadline = Clock::now() + milliseconds(timeoutMs);
+
+    // Only what arrives after the wait began counts, so compare against what already waits.
+    int waiting = 0;
+    if (watchInput && ioctl(fd, FIONREAD, &waiting) != 0) return false;
+    int lines = 0;
+    const bool watchCarrier = (mask & EV_RLSD) && ioctl(fd, TIOCMGET, &lines) == 0;
+    const int carrier = lines & TIOCM_CD;
+
+    for (;;) {
+        if (watchInput) {
+            int now = 0;
+            if (ioctl(fd, FIONREAD, &now) != 0) return false;
+            if (now > waiting) return true;
+            waiting = now;  // someone read the queue meanwhile
+        }
+        if (watchCarrier && ioctl(fd, TIOCMGET, &lines) == 0 && (lines & TIOCM_CD) != carrier) {
+            return true;
+        }
+        auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        // Sample every 25 ms when something must be looked at; else sleep until input comes.
+        bool sample = idle || watchCarrier || waiting > 0 || !watchInput;
+        int slice = static_cast<int>(sample ? std::min<long>(left.count(), 25) : left.count());
+        pollfd pfd{fd, static_cast<short>(watchInput && waiting == 0 ? POLLIN : 0), 0};
+        int ready = poll(&pfd, 1, slice);
+        if (ready < 0 && errno != EINTR) return false;
+        if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) return false;  // the device is gone
+        if (idle && !idle()) return false;
+    }
+}
