@@ -1,1 +1,24 @@
-int main() { return 0; }
+// trovelin: the window. One optional argument, the port to open instead of the first listed.
+#include <QCommandLineParser>
+
+#include "ui/application.h"
+#include "ui/form1.h"
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    TApplication::setApplicationName("trovelin");
+    TApplication::setApplicationVersion(TROVELIN_VERSION);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Service utility for satellite receivers on a serial port.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("port", "The serial port to open, e.g. /dev/ttyUSB0.", "[port]");
+    parser.process(app);
+    const QStringList arguments = parser.positionalArguments();
+
+    TForm1 form;
+    app.Guard([&] { form.FormCreate(arguments.value(0)); });
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,79 @@
+#include "console/boot_console.h"
+
+#include "serial/port.h"
+
+int32_t TimeoutFlag = 0;
+
+namespace {
+
+constexpr char Esc = 0x1B;
+constexpr char Prompt = '>';
+bool Waiting(ConsoleHost& host) {
+    return TimeoutFlag == 0 && !host.Cancelled();
+}
+
+}  // namespace
+
+void Timer1Timer(ConsoleHost& host) {
+    TimeoutFlag = -1;
+    host.StopTimer1();
+    host.SetTimer1Interval(10000);
+}
+
+bool InitBoot(int port, ConsoleHost& host) {
+    PurgePort(port);
+    CommTimeouts inForce;
+    if (!GetCommTimeouts(port, inForce) || !SetCommTimeouts(port, ShortTimeouts)) return false;
+    host.ProcessEvents();
+
+    host.Log("PowerOn IRD");
+    host.Log("Waiting 10sec to connect");
+    host.StartTimer1();
+    TimeoutFlag = 0;
+    PortWriteText(port, "\x1B\r\n");
+    host.ProcessEvents();
+
+    while (Waiting(host)) {
+        TransmitCommChar(port, Esc);
+        host.ProcessEvents();
+        char reply;
+        if (PortRead(port, &reply, 1) == 1 && reply == Prompt) {
+            host.Log("Connect OK :)");
+            PurgePort(port);
+            RestoreNormalTimeouts(port);
+            return true;
+        }
+    }
+    host.Log("Not Connect or TimeOut :(");
+    PurgePort(port);
+    TimeoutFlag = 0;
+    RestoreNormalTimeouts(port);
+    return false;
+}
+
+bool EraseAll(int port, ConsoleHost& host) {
+    TimeoutFlag = 0;
+    PortWriteText(port, "ERASEALL\r\n");
+    host.Log("Wait max 30s..");
+    host.SetTimer1Interval(2000);
+    host.StartTimer1();
+    while (Waiting(host))
+        host.WaitForEvents();
+
+    // The window goes on painting and answering while the receiver erases.
+    bool erased = WaitLineEvent(port, LineEventMask, 30000, [&host] {
+        host.ProcessEvents();
+        return !host.Cancelled();
+    });
+    host.Log(erased ? "Erased" : "Error");
+    PurgePort(port);
+    RestoreNormalTimeouts(port);
+    TimeoutFlag = 0;
+    return erased;
+}
+
+void RestartReceiver(int port, ConsoleHost& host) {
+    static const char restart[] = "RESTART\r\n";
+    PortWrite(port, restart, sizeof restart - 1);
+    host.Log("Restarting..");
+}

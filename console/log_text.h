@@ -1,0 +1,10 @@
+// How bytes from the line are shown in a log: one character per byte, line breaks as line
+// breaks, and control characters as visible symbols, never as commands to the display.
+#pragma once
+
+#include <string>
+
+// UTF-8 text for the log: CR LF and lone CR become LF; tab and LF stay; other control bytes
+// become their Unicode control pictures (ESC shows as U+241B); bytes 0x80 to 0xFF are read as
+// Latin-1.
+std::string DisplayText(const std::string& bytes);

@@ -1,0 +1,49 @@
+// A file of raw bytes bound to a name, for the file to load and the file to save into. Unlike
+// the untyped files it stands in for, every failure is visible: the operations say whether
+// they worked, and Error() gives the system's reason with the file's name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class FileOfBytes {
+  public:
+    FileOfBytes() = default;
+    ~FileOfBytes();
+    FileOfBytes(const FileOfBytes&) = delete;
+    FileOfBytes& operator=(const FileOfBytes&) = delete;
+
+    void Assign(const std::string& name);
+    const std::string& Name() const { return name_; }
+
+    // Opens for reading, at the start.
+    bool OpenForReading();
+    // Creates the file anew (an existing one is emptied) and opens it for reading and writing.
+    bool CreateEmpty();
+    // Opens the existing file for reading and writing at its start, without shortening it.
+    bool OpenForWriting();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The size in bytes, or -1 when it cannot be told.
+    int64_t Size();
+    // Reads up to count bytes; the number read. Fewer than asked means the end of the file or
+    // a failure (then Error() is set).
+    size_t Read(void* buffer, size_t count);
+    // Writes all count bytes after those already written.
+    bool Write(const void* data, size_t count);
+    // Cuts the file to size bytes.
+    bool Truncate(uint64_t size);
+    // Closing a file that is not open does nothing.
+    void Close();
+
+    const std::string& Error() const { return error_; }
+
+  private:
+    bool Open(int flags, const char* what);
+    bool Fail(const char* what);
+
+    std::string name_;
+    int fd_ = -1;
+    std::string error_;
+};

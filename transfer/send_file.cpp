@@ -1,0 +1,116 @@
+#include "transfer/send_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "serial/exceptions.h"
+#include "serial/port.h"
+#include "transfer/transfer_block.h"
+#include "transfer/transfer_steps.h"
+
+namespace {
+
+// Collects what the boot loader says until its start request. A "?" means it did not take
+// the command: what it said is logged and the send ends.
+bool AwaitStartRequest(int port, TransferReport& report) {
+    std::string collected;
+    bool question = false;
+    while (!EndsWith(collected, "\r\nC")) {
+        CheckStop(report);
+        char c;
+        uint32_t n = PortRead(port, &c, 1);
+        if (question) {
+            report.Log(collected);
+            return false;
+        }
+        if (n == 1) {
+            collected += c;
+            question = c == '?';
+        }
+    }
+    return true;
+}
+
+// The answer to a block or to EOT. A read that ends empty is no answer: read again, for up
+// to ReplyWaitSeconds. Taking silence for the previous answer would skip or repeat a block.
+std::optional<uint8_t> AwaitReply(int port, TransferReport& report) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(ReplyWaitSeconds);
+    do {
+        CheckStop(report);
+        uint8_t reply;
+        if (PortRead(port, &reply, 1) == 1) return reply;
+    } while (std::chrono::steady_clock::now() < giveUp);
+    return std::nullopt;
+}
+
+bool SendBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& report) {
+    report.Log("START");
+    uint32_t sent = 0;
+    uint8_t number = 1;
+    while (sent < size) {
+        const uint32_t chunk = std::min<uint32_t>(TransferBufferSize, size - sent);
+        if (chunk < TransferBufferSize) {
+            std::fill(TransferBuffer, TransferBuffer + TransferBufferSize, BlockFill);
+        }
+        if (file.Read(TransferBuffer, chunk) != chunk) {
+            report.Log((file.Error().empty() ? "Cannot read \"" + file.Name() + "\": it ended early"
+                                             : file.Error()) +
+                       "; transfer stopped");
+            return false;
+        }
+        const TransferBlock block = MakeTransferBlock(number);
+        const std::string blockName = "block " + std::to_string(sent / TransferBufferSize + 1);
+        for (;;) {
+            CheckStop(report);
+            PortWrite(port, block.data(), block.size());
+            std::optional<uint8_t> reply = AwaitReply(port, report);
+            if (!reply) {
+                report.Log("No answer to " + blockName + " for " +
+                           std::to_string(ReplyWaitSeconds) + " s; transfer stopped");
+                return false;
+            }
+            if (*reply == ControlByteAck) break;
+            if (*reply != ControlByteNak) {
+                report.Log("Unexpected answer " + ByteName(*reply) + " to " + blockName +
+                           "; transfer stopped");
+                return false;
+            }
+            report.Log("ERROR in CRC.. Retrie");
+        }
+        sent += chunk;
+        ++number;
+        report.Progress(sent);
+    }
+    return true;
+}
+
+bool FinishTransfer(int port, TransferReport& report) {
+    CheckStop(report);
+    PortWrite(port, &ControlByteEot, 1);
+    if (AwaitReply(port, report) != ControlByteAck) {
+        report.Log("Done, but maby error");
+        return false;
+    }
+    report.Log("Wait until flash write");
+    std::string closing;
+    ReadUntil(port, closing, "\r\n>", report);
+    report.Log(closing);
+    return true;
+}
+
+}  // namespace
+
+bool SendFile(int port, FileOfBytes& file, uint32_t size, TransferReport& report) {
+    bool started = false;
+    try {
+        if (!AwaitStartRequest(port, report)) return false;
+        started = true;
+        return SendBlocks(port, file, size, report) && FinishTransfer(port, report);
+    } catch (const EAbort&) {
+        if (started) report.Log("Downloading Aborted");
+    } catch (const Exception& error) {
+        report.Log(std::string("Transfer stopped: ") + error.what());
+    }
+    return false;
+}

@@ -1,0 +1,20 @@
+// Small steps that the sending and the receiving side share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "transfer/transfer_report.h"
+
+// Raises EAbort when the operator asked the transfer to stop, just as if the port operation
+// about to start had been aborted.
+void CheckStop(TransferReport& report);
+
+// Reads one byte at a time until text ends with tail. Testing only the end after each byte
+// keeps a long text linear.
+void ReadUntil(int port, std::string& text, const std::string& tail, TransferReport& report);
+
+bool EndsWith(const std::string& text, const std::string& tail);
+
+// A byte as a technician reads it in a log: 0x58 ('X'), or 0x15 for a control byte.
+std::string ByteName(uint8_t byte);
