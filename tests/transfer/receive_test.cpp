@@ -1,0 +1,223 @@
+// Receiving an image from a source receiver: against the virtual receiver in its source role,
+// and against an in-test source where the answers to single lines matter.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "serial/port.h"
+#include "serial/port_state.h"
+#include "support/files.h"
+#include "support/pty_pair.h"
+#include "support/recording_report.h"
+#include "support/sim_process.h"
+#include "transfer/receive_file.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class ReceiveTest : public ::testing::Test {
+  protected:
+    // A source receiver running "Transfer programm" with the image bytes.
+    void StartSource(const std::string& bytes, const std::vector<std::string>& options = {}) {
+        WriteWholeFile(dir.File("source.img"), bytes);
+        std::vector<std::string> args{"--role", "source", "--once", "--in", dir.File("source.img")};
+        args.insert(args.end(), options.begin(), options.end());
+        sim = std::make_unique<SimProcess>(args);
+        ASSERT_TRUE(OpenPort(port, sim->PtyPath(), timeouts, settings));
+        file.Assign(dir.File("saved.img"));
+    }
+
+    bool Receive() { return ReceiveFile(port, file, report); }
+    std::string Saved() { return ReadWholeFile(dir.File("saved.img")); }
+
+    void TearDown() override { ClosePort(port); }
+
+    TempDir dir;
+    std::unique_ptr<SimProcess> sim;
+    int port = InvalidHandle;
+    CommTimeouts timeouts{};
+    termios settings{};
+    FileOfBytes file;
+    RecordingReport report;
+};
+
+}  // namespace
+
+TEST_F(ReceiveTest, TakesTheAnnouncedImageForEachCommandForm) {
+    struct Case {
+        size_t size;
+        std::vector<std::string> options;
+        std::string accepted;
+        std::vector<uint32_t> progress;
+    };
+    for (const Case& c : {
+             Case{6656,
+                  {"--command", "updb", "--noise"},
+                  "Ack Tranfer SVEC mode: UPDB 1A00",
+                  {1024, 2048, 3072, 4096, 5120, 6144, 6656}},
+             Case{1025,
+                  {"--command", "chdataimg", "--base", "1FCE0000"},
+                  "Ack Tranfer CHANGHONG mode: 1FCE0000 0401",
+                  {1024, 1025}},
+             Case{0, {}, "Ack Tranfer SVEC mode: UPDATE 0000", {}},
+         }) {
+        SCOPED_TRACE(c.accepted);
+        report.Clear();
+        const std::string bytes = PatternBytes(c.size);
+        StartSource(bytes, c.options);
+        ASSERT_TRUE(file.CreateEmpty());
+        EXPECT_TRUE(Receive());
+        EXPECT_EQ(sim->WaitForLine("RESULT", 10s), "RESULT OK");
+        EXPECT_EQ(Saved(), bytes);
+        EXPECT_EQ(report.announced, c.size);
+        EXPECT_EQ(report.ProgressCounts(), c.progress);
+
+        auto lines = report.Lines();
+        std::vector<std::string> expected{"Ack Connect", "Ack IDENT", "Ack Version",
+                                          c.accepted,    "START",     "Done"};
+        // The noise lines are logged as they came, line breaks included.
+        if (lines.size() == expected.size() + 2) expected.insert(expected.begin() + 1, 2, "");
+        ASSERT_EQ(lines.size(), expected.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (expected[i].empty()) {
+                EXPECT_EQ(lines[i].substr(lines[i].size() - 2), "\r\n");
+            } else {
+                EXPECT_EQ(lines[i], expected[i]);
+            }
+        }
+        ClosePort(port);
+    }
+}
+
+TEST_F(ReceiveTest, ABrokenBlockIsAnsweredWithNakAndTakenAgain) {
+    // A corrupt block, and a block that stops halfway: the second costs one quiet wait, not
+    // a time-out for every missing byte.
+    for (const char* fault : {"--corrupt-block", "--stall-in-block"}) {
+        SCOPED_TRACE(fault);
+        report.Clear();
+        const std::string bytes = PatternBytes(4000);
+        StartSource(bytes, {fault, "2"});
+        ASSERT_TRUE(file.CreateEmpty());
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(Receive());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
+        EXPECT_EQ(sim->WaitForLine("RESULT", 10s), "RESULT OK");
+        EXPECT_EQ(Saved(), bytes);
+        EXPECT_TRUE(report.Logged("Retrie"));
+        EXPECT_EQ(report.ProgressCounts(), (std::vector<uint32_t>{1024, 2048, 3072, 4000}));
+        ClosePort(port);
+    }
+}
+
+TEST_F(ReceiveTest, ASecondImageReplacesALongerFirstOneWhole) {
+    const std::string bytes = PatternBytes(1500);
+    StartSource(bytes);
+    WriteWholeFile(dir.File("saved.img"), std::string(5000, 'x'));
+    EXPECT_TRUE(Receive());
+    EXPECT_EQ(Saved(), bytes);
+}
+
+TEST_F(ReceiveTest, ASizeItCannotTakeIsLoggedWithTheLine) {
+    for (const std::string size : {"1A00 ", "", "XYZ", "80000000"}) {
+        SCOPED_TRACE(size);
+        report.Clear();
+        StartSource(PatternBytes(10), {"--size", size});
+        ASSERT_TRUE(file.CreateEmpty());
+        EXPECT_FALSE(Receive());
+        EXPECT_EQ(report.Lines().back(), "Load command not understood: \"UPDATE " + size + "\"");
+        EXPECT_EQ(sim->WaitForLine("answer", 10s), "answer none");
+        ClosePort(port);
+    }
+}
+
+TEST_F(ReceiveTest, AFileThatCannotBeWrittenIsNeverDone) {
+    StartSource(PatternBytes(2000));
+    file.Assign(dir.File("no-such-dir/saved.img"));
+    EXPECT_FALSE(Receive());
+    EXPECT_FALSE(report.Logged("Done"));
+    EXPECT_EQ(report.Lines().back(), "Cannot open \"" + dir.File("no-such-dir/saved.img") +
+                                         "\": No such file or directory; nothing is stored");
+}
+
+TEST_F(ReceiveTest, AbortDuringTheBlocksBeepsAndSaysSo) {
+    StartSource(PatternBytes(100 * 1024), {"--stall-in-block", "3"});
+    ASSERT_TRUE(file.CreateEmpty());
+    auto receiving = std::async(std::launch::async, [&] { return Receive(); });
+    sim->WaitForLine("block 3 sent half", 20s);
+    report.Stop(port);
+    EXPECT_FALSE(receiving.get());
+    EXPECT_EQ(report.Lines().back(), "Read aborted");
+    EXPECT_EQ(report.beeps, 1);
+}
+
+namespace {
+
+class ReceivePeerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(OpenPort(port, line.SlavePath(), timeouts, settings));
+        file.Assign(dir.File("saved.img"));
+        receiving =
+            std::async(std::launch::async, [this] { return ReceiveFile(port, file, report); });
+        AwaitRead();  // the receiver clears the line before it listens
+    }
+    void TearDown() override {
+        report.Stop(port);
+        if (receiving.valid()) receiving.wait();
+        ClosePort(port);
+    }
+
+    void AwaitRead() {
+        auto end = std::chrono::steady_clock::now() + 10s;
+        while (PendingRequests(port) == 0 && std::chrono::steady_clock::now() < end) {
+            std::this_thread::yield();
+        }
+    }
+
+    // Sends a line and returns what came back before the line went quiet.
+    std::string Ask(const std::string& text) {
+        line.Send(text);
+        return line.ReceiveUntilQuiet(300ms);
+    }
+
+    PtyPair line;
+    TempDir dir;
+    int port = InvalidHandle;
+    CommTimeouts timeouts{};
+    termios settings{};
+    FileOfBytes file;
+    RecordingReport report;
+    std::future<bool> receiving;
+};
+
+}  // namespace
+
+TEST_F(ReceivePeerTest, AnswersEachDialogueLineByItsFirstMatchingTest) {
+    struct Case {
+        std::string sent, answer, logged;
+    };
+    for (const Case& c : {
+             Case{"\x1B\r\n", ">", "Ack Connect"},
+             Case{"IDENT\r\n", "NEC EMMA2L Ref  \r\n>", "Ack IDENT"},
+             Case{"VER\r\n", "081302\r\n>", "Ack Version"},
+             Case{"IDENT VER\r\n", "NEC EMMA2L Ref  \r\n>", "Ack IDENT"},
+             Case{"VER UPDB 1A00\r\n", "081302\r\n>", "Ack Version"},  // no transfer starts
+             Case{"\x1B\x1B\x1Bhello\r\n", "", "\x1B\x1B\x1Bhello\r\n"},
+         }) {
+        EXPECT_EQ(Ask(c.sent), c.answer) << c.sent;
+        EXPECT_EQ(report.Lines().back(), c.logged);
+    }
+    EXPECT_EQ(report.Lines().size(), 6u);
+}
+
+TEST_F(ReceivePeerTest, AbortDuringTheDialogueEndsWithoutALine) {
+    EXPECT_EQ(Ask("\x1B\r\n"), ">");
+    AwaitRead();
+    report.Stop(port);
+    EXPECT_FALSE(receiving.get());
+    EXPECT_EQ(report.Lines(), std::vector<std::string>{"Ack Connect"});
+    EXPECT_EQ(report.beeps, 0);
+}

@@ -1,0 +1,223 @@
+// Sending a file to a boot loader: against the virtual receiver, and against an in-test peer
+// where the exact bytes of a block matter.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "serial/port.h"
+#include "serial/port_state.h"
+#include "support/files.h"
+#include "support/pty_pair.h"
+#include "support/recording_report.h"
+#include "support/sim_process.h"
+#include "transfer/load_command.h"
+#include "transfer/send_file.h"
+#include "transfer/transfer_block.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+bool Has(const std::vector<std::string>& lines, const std::string& prefix) {
+    for (const auto& line : lines) {
+        if (line.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+class SendTest : public ::testing::Test {
+  protected:
+    // A boot loader already at its prompt.
+    void StartSim(const std::vector<std::string>& faults = {}) {
+        std::vector<std::string> args{
+            "--esc", "0", "--out", dir.File("stored.img"), "--log", dir.File("line.log")};
+        args.insert(args.end(), faults.begin(), faults.end());
+        sim = std::make_unique<SimProcess>(args);
+        ASSERT_TRUE(OpenPort(port, sim->PtyPath(), timeouts, settings));
+    }
+
+    // Announces and sends bytes as "Load to IRD" does.
+    bool Send(const std::string& bytes, LoadMode mode = LoadMode::Update) {
+        WriteWholeFile(dir.File("in.img"), bytes);
+        file.Assign(dir.File("in.img"));
+        EXPECT_TRUE(file.OpenForReading());
+        const auto size = static_cast<uint32_t>(bytes.size());
+        commandLine = LoadCommandLine(mode, "1FC10000", size);
+        PortWriteText(port, commandLine);
+        return SendFile(port, file, size, report);
+    }
+
+    std::string LineLog() { return ReadWholeFile(dir.File("line.log")); }
+
+    void TearDown() override { ClosePort(port); }
+
+    TempDir dir;
+    std::unique_ptr<SimProcess> sim;
+    int port = InvalidHandle;
+    CommTimeouts timeouts{};
+    termios settings{};
+    FileOfBytes file;
+    RecordingReport report;
+    std::string commandLine;
+};
+
+}  // namespace
+
+TEST_F(SendTest, FilesOfEverySizeArriveWhole) {
+    // 0 bytes: no block; 1: one filled block; 1024: no fill; 1025: a second block of one
+    // byte; 301 blocks: the block number wraps.
+    for (size_t size : {0u, 1u, 1024u, 1025u, 300u * 1024 + 7}) {
+        SCOPED_TRACE(size);
+        report.Clear();
+        StartSim();
+        const std::string bytes = PatternBytes(size);
+        EXPECT_TRUE(Send(bytes));
+        sim->WaitForLine("stored", 10s);
+        EXPECT_EQ(ReadWholeFile(dir.File("stored.img")), bytes);
+
+        std::vector<uint32_t> expected;
+        for (size_t sent = 1024; sent < size + 1024; sent += 1024) {
+            expected.push_back(static_cast<uint32_t>(std::min(sent, size)));
+        }
+        EXPECT_EQ(report.ProgressCounts(), expected);
+        auto lines = report.Lines();
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0], "START");
+        EXPECT_EQ(lines[1], "Wait until flash write");
+        EXPECT_EQ(lines[2].substr(lines[2].size() - 3), "\r\n>");
+        EXPECT_FALSE(Has(sim->Lines(), "block 1 unexpected"));
+        ClosePort(port);
+    }
+}
+
+TEST_F(SendTest, ABlockAnsweredWithNakIsSentAgain) {
+    StartSim({"--nak-block", "2"});
+    const std::string bytes = PatternBytes(3000);
+    EXPECT_TRUE(Send(bytes));
+    sim->WaitForLine("stored", 10s);
+    EXPECT_EQ(ReadWholeFile(dir.File("stored.img")), bytes);
+    EXPECT_EQ(report.Lines(),
+              (std::vector<std::string>{"START", "ERROR in CRC.. Retrie", "Wait until flash write",
+                                        report.Lines().back()}));
+    EXPECT_EQ(report.ProgressCounts(), (std::vector<uint32_t>{1024, 2048, 3000}));
+}
+
+TEST_F(SendTest, AQuestionMarkBeforeTheStartRequestEndsTheSend) {
+    StartSim({"--question"});
+    EXPECT_FALSE(Send(PatternBytes(100)));
+    auto lines = report.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find('?'), std::string::npos);
+    EXPECT_EQ(LineLog(), commandLine);  // not a byte of the file went out
+}
+
+TEST_F(SendTest, AWrongOrMissingReplyStopsTheTransferWithoutEot) {
+    // A garbled reply is named; a missing one is waited for, never taken for an ACK.
+    struct Case {
+        std::string fault;
+        std::string line;
+    };
+    for (const Case& c :
+         {Case{"--garble-block", "Unexpected answer 0x58 ('X') to block 2; transfer stopped"},
+          Case{"--drop-reply", "No answer to block 2 for 10 s; transfer stopped"}}) {
+        SCOPED_TRACE(c.fault);
+        report.Clear();
+        StartSim({c.fault, "2"});
+        EXPECT_FALSE(Send(PatternBytes(5000)));
+        EXPECT_EQ(report.Lines().back(), c.line);
+        // Exactly the command and two blocks: no third block, no repeat, no EOT.
+        EXPECT_EQ(LineLog().size(), commandLine.size() + 2 * TransferBlockSize);
+        ClosePort(port);
+    }
+}
+
+TEST_F(SendTest, AbortDuringTheBlocksLogsAndSendsNothingMore) {
+    StartSim({"--stall-block", "2"});
+    auto sending = std::async(std::launch::async, [&] { return Send(PatternBytes(5000)); });
+    sim->WaitForLine("block 2 stalled", 10s);
+    report.Stop(port);
+    EXPECT_FALSE(sending.get());
+    EXPECT_EQ(report.Lines().back(), "Downloading Aborted");
+    EXPECT_EQ(LineLog().size(), commandLine.size() + 2 * TransferBlockSize);
+}
+
+namespace {
+
+// An in-test boot loader, for the exact bytes of a block and the end of a transfer.
+class SendPeerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(OpenPort(port, line.SlavePath(), timeouts, settings)); }
+    void TearDown() override { ClosePort(port); }
+
+    std::future<bool> StartSend(const std::string& bytes, uint32_t announced) {
+        WriteWholeFile(dir.File("in.img"), bytes);
+        file.Assign(dir.File("in.img"));
+        EXPECT_TRUE(file.OpenForReading());
+        return std::async(std::launch::async,
+                          [this, announced] { return SendFile(port, file, announced, report); });
+    }
+
+    PtyPair line;
+    TempDir dir;
+    int port = InvalidHandle;
+    CommTimeouts timeouts{};
+    termios settings{};
+    FileOfBytes file;
+    RecordingReport report;
+};
+
+}  // namespace
+
+TEST_F(SendPeerTest, OneByteTravelsInAFilledBlockThenEot) {
+    struct Case {
+        char eotReply;
+        bool completed;
+        std::vector<std::string> log;
+    };
+    for (const Case& c :
+         {Case{'\x06', true, {"START", "Wait until flash write", "flashing\r\nok\r\n>"}},
+          Case{'X', false, {"START", "Done, but maby error"}}}) {
+        report.Clear();
+        auto sending = StartSend("A", 1);
+        line.Send("UPDATE 0001\r\nC");  // what comes before the start request is not logged
+
+        std::string expected = std::string("\x02\x01\xFE", 3) + "A" + std::string(1023, '\x1A');
+        uint16_t crc = Crc16Xmodem(reinterpret_cast<const uint8_t*>(expected.data()) + 3, 1024);
+        expected += static_cast<char>(crc >> 8);
+        expected += static_cast<char>(crc & 0xFF);
+        EXPECT_EQ(line.Receive(TransferBlockSize, 10s), expected);
+        line.Send("\x06");
+        EXPECT_EQ(line.Receive(1, 10s), "\x04");
+        line.Send(std::string(1, c.eotReply) + "flashing\r\nok\r\n>");
+        EXPECT_EQ(sending.get(), c.completed);
+        EXPECT_EQ(report.Lines(), c.log);
+        EXPECT_EQ(report.ProgressCounts(), std::vector<uint32_t>{1});
+        line.ReceiveUntilQuiet(100ms);
+    }
+}
+
+TEST_F(SendPeerTest, AFileThatEndsEarlySendsNoByteItDidNotRead) {
+    auto sending = StartSend(PatternBytes(1500), 2048);
+    line.Send("\r\nC");
+    EXPECT_EQ(line.Receive(TransferBlockSize, 10s).size(), TransferBlockSize);
+    line.Send("\x06");
+    EXPECT_FALSE(sending.get());
+    EXPECT_EQ(line.ReceiveUntilQuiet(300ms), "");
+    EXPECT_EQ(report.Lines().back(),
+              "Cannot read \"" + dir.File("in.img") + "\": it ended early; transfer stopped");
+}
+
+TEST_F(SendPeerTest, AbortWhileWaitingForTheStartRequestEndsWithoutALine) {
+    auto sending = StartSend(PatternBytes(10), 10);
+    line.Send("UPDATE 000A\r\n");
+    auto end = std::chrono::steady_clock::now() + 10s;
+    while (PendingRequests(port) == 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::yield();
+    }
+    report.Stop(port);
+    EXPECT_FALSE(sending.get());
+    EXPECT_TRUE(report.Lines().empty());
+    EXPECT_EQ(line.ReceiveUntilQuiet(100ms), "");
+}
