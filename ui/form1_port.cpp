@@ -5,12 +5,13 @@
 #include "serial/port.h"
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/platform_hooks.h"
 
 void TForm1::FormCreate(const QString& portName) {
     Application()->OnException = [this](const std::exception& error) { AppException(error); };
 
     std::vector<std::string> ports;
-    ListComPorts(ports);
+    hooks::ListPorts(ports);
     for (const auto& port : ports)
         ComBox->addItem(QString::fromStdString(port));
     if (!portName.isEmpty() && ComBox->findText(portName) < 0) ComBox->addItem(portName);

@@ -4,11 +4,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "serial/port.h"
+
 namespace hooks {
 
 std::function<void(const QString&)> ShowErrorBox;
 std::function<void()> Beep;
 std::function<QString(QFileDialog&)> RunFileDialog;
+std::function<void(std::vector<std::string>&)> ListPorts;
 
 void Reset() {
     ShowErrorBox = [](const QString& text) {
@@ -21,6 +24,7 @@ void Reset() {
         }
         return dialog.selectedFiles().first();
     };
+    ListPorts = [](std::vector<std::string>& list) { ListComPorts(list); };
 }
 
 namespace {
