@@ -1,0 +1,50 @@
+// What the command-line tests share besides the child process: scratch files, and the bytes
+// that the program put on the line as the sim's raw log (--log) holds them.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+class SimProcess;
+
+// Long enough for a sim event in a sanitizer build on a busy machine; a missing event fails
+// the test after it instead of hanging the run.
+constexpr std::chrono::milliseconds kEventTimeout{30000};
+
+constexpr char kEsc = '\x1B';
+constexpr char kStx = '\x02';
+constexpr char kEot = '\x04';
+constexpr size_t kBlockSize = 1029;  // marker, number, complement, 1024 bytes, checksum
+
+// A fresh directory, removed with everything in it.
+class ScratchDir {
+  public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+// Bytes that differ from block to block and within a block, so that a skipped, repeated or
+// shifted block shows in the received copy.
+std::string PatternBytes(size_t size);
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+
+// Writes bytes to the terminal at path, as a second program on the same line would.
+void SendToPort(const std::string& path, const std::string& bytes);
+
+// Everything the program sent to the sim, once the program has ended. The sim logs bytes as it
+// reads them, so the log is known to be complete only when a byte sent after the program's
+// last one has been read: this sends an ESC, waits for the sim's event that answers it
+// (answered, e.g. "prompt"), and returns the log without that ESC.
+std::string LineBytes(SimProcess& sim, const std::string& log, const std::string& answered);
+
+// Drops the bytes that a preceding "init" put on the line: the wake-up line ESC CR LF and the
+// ESC bytes sent until the prompt came. Fails the test when bytes does not start that way.
+std::string AfterInit(const std::string& bytes);

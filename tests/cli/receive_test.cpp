@@ -1,0 +1,154 @@
+// "receive" against the sim's source receiver: the program plays the receiver being loaded,
+// answers the dialogue, stores the image, and copes with broken blocks, a load command it
+// cannot read, and the operator's abort.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+
+#include "cli_helpers.h"
+#include "cli_process.h"
+#include "support/sim_process.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kSelect = "Select in reciever menu \"Transfer programm\"";
+
+// The source sends connect lines until it sees the prompt, so the program may answer more
+// than one of them; one "Ack Connect" stands for them all here.
+Lines WithOneAckConnect(Lines lines) {
+    auto repeated = [](const std::string& a, const std::string& b) {
+        return a == "Ack Connect" && b == a;
+    };
+    lines.erase(std::unique(lines.begin(), lines.end(), repeated), lines.end());
+    return lines;
+}
+
+// A scratch directory with the image the source sends and the file the program fills.
+struct Files {
+    ScratchDir dir;
+    std::string image;
+    std::string in = dir.File("source.img");
+    std::string out = dir.File("received.img");
+
+    explicit Files(size_t size) : image(PatternBytes(size)) { WriteBytes(in, image); }
+};
+
+struct ReceiveCase {
+    const char* name;
+    size_t size;
+    std::vector<std::string> command;  // the source's options that choose its load command
+    std::string accepted;              // the line that accepts it
+};
+
+// Named in test listings by its name alone.
+void PrintTo(const ReceiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReceiveFromSource : public testing::TestWithParam<ReceiveCase> {};
+
+TEST_P(ReceiveFromSource, AnswersTheDialogueAndStoresTheWholeImage) {
+    const ReceiveCase& c = GetParam();
+    Files files(c.size);
+    std::vector<std::string> args = {"--role", "source", "--in", files.in};
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    SimProcess sim(args);
+
+    CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(WithOneAckConnect(r.Lines()), (Lines{kSelect, "Ack Connect", "Ack IDENT",
+                                                   "Ack Version", c.accepted, "START", "Done"}));
+    EXPECT_TRUE(ReadBytes(files.out) == files.image) << "the received file differs";
+    EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ReceiveFromSource,
+    testing::Values(
+        ReceiveCase{"Updb", 6656, {"--command", "updb"}, "Ack Tranfer SVEC mode: UPDB 1A00"},
+        ReceiveCase{"Changhong",
+                    1025,
+                    {"--command", "chdataimg", "--base", "1FCE0000"},
+                    "Ack Tranfer CHANGHONG mode: 1FCE0000 0401"},
+        ReceiveCase{"EmptyImage", 0, {}, "Ack Tranfer SVEC mode: UPDATE 0000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A block that fails its checksum, or stops halfway, is asked for again and stored once.
+class ReceiveBrokenBlock : public testing::TestWithParam<const char*> {};
+
+TEST_P(ReceiveBrokenBlock, IsAskedForAgainAndTheFileIsWhole) {
+    Files files(6656);
+    SimProcess sim({"--role", "source", "--in", files.in, GetParam(), "3"});
+    CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const Lines lines = r.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Retrie"), 1) << r.out;
+    EXPECT_TRUE(ReadBytes(files.out) == files.image) << "the received file differs";
+    EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, ReceiveBrokenBlock,
+                         testing::Values("--corrupt-block", "--stall-in-block"),
+                         [](const auto& info) {
+                             return info.param == std::string("--corrupt-block") ? "Corrupt"
+                                                                                 : "Half";
+                         });
+
+// A size that is not hexadecimal, or too large, ends the receive at once and says so; the
+// source hears nothing more.
+class ReceiveInvalidSize : public testing::TestWithParam<const char*> {};
+
+TEST_P(ReceiveInvalidSize, IsRefusedWithTheCommandLogged) {
+    Files files(16);
+    SimProcess sim({"--role", "source", "--in", files.in, "--size", GetParam()});
+    CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    const std::string command = "UPDATE " + std::string(GetParam());
+    bool said = false;
+    for (const auto& line : r.Lines()) {
+        said = said || (line.find("not understood") != std::string::npos &&
+                        line.find(command) != std::string::npos);
+    }
+    EXPECT_TRUE(said) << "no line says that \"" << command << "\" was not understood:\n" << r.out;
+    EXPECT_FALSE(r.HasLine("START")) << r.out;
+    // The source reports what came back within 3 s of its command: nothing is right.
+    EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, ReceiveInvalidSize, testing::Values("1A00 ", "1A0G", "100000000"),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Ctrl-C and SIGTERM act as the window's Abort.
+class ReceiveAbort : public testing::TestWithParam<int> {};
+
+TEST_P(ReceiveAbort, DuringTheBlocksLogsReadAborted) {
+    Files files(300 * 1024);
+    SimProcess sim({"--role", "source", "--in", files.in});
+    CliProcess cli({"receive", "--port", sim.PtyPath(), files.out});
+    sim.WaitForLine("block 3 ack", kEventTimeout);
+    cli.Signal(GetParam());
+    CliResult r = cli.Wait();
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_TRUE(r.HasLine("Read aborted")) << r.out;
+    EXPECT_FALSE(r.HasLine("Done")) << r.out;
+}
+
+// A source that never speaks holds the program in the dialogue until the operator aborts.
+TEST_P(ReceiveAbort, DuringTheDialogueEndsWithoutALineOfItsOwn) {
+    ScratchDir dir;
+    SimProcess mute({"--silent"});
+    CliProcess cli({"receive", "--port", mute.PtyPath(), dir.File("received.img")});
+    cli.WaitForLine(kSelect, kEventTimeout);
+    cli.Signal(GetParam());
+    CliResult r = cli.Wait();
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_EQ(r.Lines(), (Lines{kSelect}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, ReceiveAbort, testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+}  // namespace
