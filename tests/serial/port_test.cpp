@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -305,7 +306,7 @@ TEST_F(PortTest, LineEventWaitSeesOnlyWhatArrivesDuringIt) {
 
     // Bytes that were already waiting do not count; a new one ends the wait at once.
     line.Send("old");
-    ASSERT_EQ(line.Receive(0, 0ms), "");
+    for (int waiting = 0; waiting < 3;) ASSERT_EQ(ioctl(handle, FIONREAD, &waiting), 0);
     auto sender = std::async(std::launch::async, [&] {
         std::this_thread::sleep_for(200ms);  // let the wait begin first
         line.Send("!");
