@@ -7,7 +7,7 @@ root=$(pwd)
 
 # Debian packages the build, the tests and the demo need.
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          xvfb xauth fonts-dejavu-core dpkg-dev file)
+          xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file)
 
 setup() {
     local missing=()

@@ -1,5 +1,6 @@
 // trovelin: the window. One optional argument, the port to open instead of the first listed.
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     TApplication::setApplicationName("trovelin");
     TApplication::setApplicationVersion(TROVELIN_VERSION);
+    TApplication::setDesktopFileName("trovelin");
+    TApplication::setWindowIcon(QIcon::fromTheme("trovelin"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Service utility for satellite receivers on a serial port.");

@@ -103,12 +103,11 @@ class CliReport : public TransferReport {
     }
     void Progress(uint32_t bytes) override {
         if (!isatty(STDERR_FILENO)) return;
-        std::string text = "\r" + HexText(bytes);
+        std::cerr << '\r' << HexText(bytes);
         if (total_ > 0) {
-            text += " / " + HexText(total_) + "  " +
-                    std::to_string(uint64_t{bytes} * 100 / total_) + " %";
+            std::cerr << " / " << HexText(total_) << "  " << uint64_t{bytes} * 100 / total_ << " %";
         }
-        std::cerr << text << std::flush;
+        std::cerr << std::flush;
         shown_ = true;
     }
     void AnnouncedSize(uint32_t size) override { total_ = size; }

@@ -1,0 +1,180 @@
+// trovelin-bench: the transfer rate and the CPU it costs, through the window's own workers.
+//
+// For a 1 MiB image in each direction ("Load to IRD" into the virtual boot loader, "Load from
+// IRD" from the virtual source receiver), over a pseudo-terminal:
+//   - unpaced: payload bytes per second and CPU seconds per MiB used by this process (the
+//     window's thread and the worker; the virtual receiver runs in its own process);
+//   - paced by the virtual receiver at 115200 baud 8N1: the payload rate as a share of the
+//     protocol's bound (1024 payload bytes for every 1030 bytes on the line), and this
+//     process's CPU as a share of one core.
+// The rate is taken from the "START" line to the last progress report, so the dialogue and the
+// closing texts, which do not depend on us, stay out of it.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTextBlock>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "serial/port.h"
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/platform_hooks.h"
+#include "ui/workers.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr uint32_t ImageSize = 1 << 20;
+constexpr double Baud = 115200;
+constexpr double BoundBytesPerSecond = Baud / 10 * 1024 / 1030;
+
+// The virtual receiver as a child process; its first output line is its terminal.
+class Receiver {
+  public:
+    explicit Receiver(const std::vector<std::string>& args) {
+        int out[2];
+        if (pipe(out) != 0) throw std::runtime_error("pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<char*> argv{const_cast<char*>(TROVELIN_SIM_PATH)};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, TROVELIN_SIM_PATH, &actions, nullptr, argv.data(), environ) != 0) {
+            throw std::runtime_error("cannot start " TROVELIN_SIM_PATH);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        output_ = fdopen(out[0], "r");
+        char line[512];
+        if (!fgets(line, sizeof line, output_))
+            throw std::runtime_error("no terminal from the sim");
+        path_ = line;
+        path_.pop_back();
+    }
+    ~Receiver() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        fclose(output_);
+    }
+    const std::string& Path() const { return path_; }
+
+  private:
+    pid_t pid_ = -1;
+    FILE* output_ = nullptr;
+    std::string path_;
+};
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+struct Measurement {
+    double payloadSeconds = 0;  // from "START" to the last block
+    double wallSeconds = 0;     // the whole operation
+    double cpuSeconds = 0;      // this process, the whole operation
+    bool ok = false;
+};
+
+// Runs one transfer through the window and times it.
+Measurement Run(bool load, bool paced, const std::string& image, const std::string& saved) {
+    std::vector<std::string> args;
+    if (load) {
+        args = {"--esc", "0", "--out", saved, "--flash-delay", "0"};
+    } else {
+        args = {"--role", "source", "--once", "--in", image};
+    }
+    if (paced) args.insert(args.end(), {"--pace", "115200"});
+    Receiver receiver(args);
+
+    TForm1 form;
+    form.FormCreate(QString::fromStdString(receiver.Path()));
+    hooks::RunFileDialog = [&](QFileDialog&) {
+        return QString::fromStdString(load ? image : saved);
+    };
+
+    Measurement m;
+    Clock::time_point started, finished;
+    QObject::connect(form.Log, &QPlainTextEdit::textChanged, [&] {
+        if (form.Log->document()->lastBlock().text() == "START") started = Clock::now();
+    });
+    QObject::connect(form.Gauge1, &QProgressBar::valueChanged, [&](int value) {
+        if (static_cast<uint32_t>(value) == ImageSize) finished = Clock::now();
+    });
+
+    const double cpuBefore = CpuSeconds();
+    const auto begin = Clock::now();
+    if (load) {
+        form.BLoad->click();
+    } else {
+        form.BSave->click();
+        form.BDl->click();
+    }
+    while (!form.BLoad->isEnabled()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    m.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    m.cpuSeconds = CpuSeconds() - cpuBefore;
+    m.payloadSeconds = std::chrono::duration<double>(finished - started).count();
+    m.ok = load ? SendWorker->Completed() : ReceiveWorker->Completed();
+    ClosePort(PortHandle);
+    return m;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    hooks::Beep = [] {};
+    hooks::ShowErrorBox = [](const QString& text) { std::cerr << text.toStdString() << "\n"; };
+
+    char dir[] = "/tmp/trovelin-bench-XXXXXX";
+    if (!mkdtemp(dir)) return 1;
+    const std::string image = std::string(dir) + "/image.bin";
+    const std::string saved = std::string(dir) + "/saved.bin";
+    {
+        std::ofstream out(image, std::ios::binary);
+        for (uint32_t i = 0; i < ImageSize; ++i)
+            out.put(static_cast<char>((i * 2654435761u) >> 24));
+    }
+
+    std::printf("%-8s %-9s %12s %14s %12s %10s\n", "line", "direction", "payload B/s",
+                "CPU s per MiB", "% of bound", "% of core");
+    for (bool paced : {false, true}) {
+        for (bool load : {true, false}) {
+            Measurement m = Run(load, paced, image, saved);
+            const double rate = (ImageSize - 1024) / m.payloadSeconds;
+            const double cpuShare = 100 * m.cpuSeconds / m.wallSeconds;
+            std::fprintf(stderr, "wall %.3f s, payload %.3f s, cpu %.3f s\n", m.wallSeconds,
+                         m.payloadSeconds, m.cpuSeconds);
+            std::printf(
+                "%-8s %-9s %12.0f %14.4f %12s %10s%s\n", paced ? "115200" : "unpaced",
+                load ? "load" : "receive", rate, m.cpuSeconds,
+                paced ? std::to_string(100 * rate / BoundBytesPerSecond).substr(0, 5).c_str() : "-",
+                paced ? std::to_string(cpuShare).substr(0, 4).c_str() : "-",
+                m.ok ? "" : "  (transfer failed)");
+            std::fflush(stdout);
+        }
+    }
+    std::remove(image.c_str());
+    std::remove(saved.c_str());
+    rmdir(dir);
+    return 0;
+}
