@@ -1,0 +1,219 @@
+// See source.h. The answers are compared byte for byte; a short quiet window after each answer
+// catches bytes that should not have been sent. The receiver purges its input before it sends
+// the start request, so nothing is sent between the load command and "\r\n\r\nC".
+#include "sim/source.h"
+
+#include <cstdio>
+
+#include "sim/crc16.h"
+#include "sim/events.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr char kEot = 0x04;
+constexpr char kAck = 0x06;
+constexpr char kNak = 0x15;
+constexpr size_t kData = 1024;
+constexpr int kMaxNaks = 20;  // a receiver that refuses a block for ever fails the run
+
+struct Fail {
+    std::string reason;
+};
+
+std::string SizeText(size_t size) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04zX", size);
+    return text;
+}
+
+std::string BuildBlock(const std::string& image, size_t index) {
+    std::string data = image.substr((index - 1) * kData, kData);
+    data.resize(kData, '\x1A');
+    const uint8_t number = static_cast<uint8_t>(index & 0xFF);
+    uint16_t crc = Crc16Xmodem(reinterpret_cast<const uint8_t*>(data.data()), kData);
+    std::string block;
+    block += '\x02';
+    block += static_cast<char>(number);
+    block += static_cast<char>(0xFF - number);
+    block += data;
+    block += static_cast<char>(crc >> 8);
+    block += static_cast<char>(crc & 0xFF);
+    return block;
+}
+
+}  // namespace
+
+bool Source::Run() {
+    try {
+        Transfer();
+        Event("RESULT OK");
+        return true;
+    } catch (const Fail& fail) {
+        Event("RESULT FAIL " + fail.reason);
+        return false;
+    } catch (const Stop& stop) {
+        Event("RESULT FAIL " + stop.reason);
+        throw;
+    }
+}
+
+void Source::Transfer() {
+    Connect();
+    if (options_.noise) Noise();
+    Query("IDENT\r\n", "NEC EMMA2L Ref  \r\n>", "ident");
+    Query("VER\r\n", "081302\r\n>", "ver");
+
+    std::string command = CommandLine();
+    std::string shown = command.substr(command[0] == 0x0F ? 2 : 0);
+    shown.resize(shown.size() - 2);
+    line_.Send(command, "command " + Printable(shown));
+
+    if (options_.size) {
+        // An invalid size: the receiver is expected to drop the transfer without a word.
+        std::string answer = Collect(milliseconds(3000), [](auto&) { return false; }, {});
+        Event("answer " + Hex(answer));
+        if (!answer.empty()) throw Fail{"answered"};
+        return;
+    }
+
+    std::string text =
+        Collect(milliseconds(10000),
+                [](const std::string& t) { return t.find("\r\n\r\nC") != std::string::npos; }, {});
+    if (text.find("\r\n\r\nC") == std::string::npos) throw Fail{"no-start-request"};
+    Event("start-request");
+    SendBlocks();
+    Closing();
+}
+
+// Connect lines every 200 ms until the prompt; the receiver answers every line it gets, so the
+// answers to lines still under way are let through before the next query.
+void Source::Connect() {
+    TimePoint next = Clock::now();
+    for (;;) {
+        if (Clock::now() >= next) {
+            // A program that does not read yet must not make the queue grow without bound.
+            if (!line_.OutputPending()) line_.Send("\x1B\r\n");
+            next += milliseconds(200);
+        }
+        std::optional<uint8_t> byte = line_.ReadByte(next);
+        if (byte && *byte == '>') break;
+    }
+    Event("connect-answered");
+    SkipUntilQuiet(milliseconds(300));
+}
+
+// Lines that are none of the receiver's queries; lower-case names must not count as queries.
+void Source::Noise() {
+    line_.Send("Transfer programm\r\nhello ident ver updb\r\n", "noise-sent");
+    std::string answer = Collect(milliseconds(500), [](auto&) { return false; }, {});
+    if (!answer.empty()) {
+        Event("noise answered " + Hex(answer));
+        throw Fail{"noise-answered"};
+    }
+}
+
+void Source::Query(const std::string& query, const std::string& answer, const std::string& name) {
+    line_.Send(query);
+    const size_t size = answer.size();
+    std::string got = Collect(
+        milliseconds(3000),
+        [size](const std::string& t) { return t.size() >= size && t.back() == '>'; },
+        milliseconds(150));
+    if (got != answer) {
+        Event(name + " bad " + Hex(got));
+        throw Fail{name};
+    }
+    Event(name + " ok");
+}
+
+std::string Source::CommandLine() const {
+    std::string size = options_.size.value_or(SizeText(image_.size()));
+    switch (options_.command) {
+        case LoadCommand::kUpdb:
+            return "UPDB " + size + "\r\n";
+        case LoadCommand::kChdataimg:
+            return std::string("\x0F\x00", 2) + "CHDATAIMG " + options_.base + " " + size + "\r\n";
+        case LoadCommand::kUpdate:
+            break;
+    }
+    return "UPDATE " + size + "\r\n";
+}
+
+void Source::SendBlocks() {
+    const size_t blocks = (image_.size() + kData - 1) / kData;
+    for (size_t k = 1; k <= blocks; ++k) {
+        const std::string block = BuildBlock(image_, k);
+        const std::string name = "block " + std::to_string(k);
+        for (int naks = 0;;) {
+            std::string bytes = block;
+            std::string tag;
+            if (options_.corrupt_blocks.erase(static_cast<unsigned>(k)) > 0) {
+                bytes[3 + kData / 2] ^= 0x01;
+                tag = " corrupted";
+            } else if (options_.stall_in_blocks.erase(static_cast<unsigned>(k)) > 0) {
+                bytes.resize(bytes.size() / 2);
+                tag = " half";
+            }
+            line_.Send(bytes, name + " sent" + tag);
+            line_.Drain(TimePoint::max());
+            std::optional<uint8_t> reply = line_.ReadByte(Clock::now() + milliseconds(10000));
+            if (!reply) throw Fail{"no-reply-" + std::to_string(k)};
+            if (*reply == kAck) {
+                Event(name + " ack");
+                if (!tag.empty()) throw Fail{"acked-bad-block-" + std::to_string(k)};
+                break;
+            }
+            if (*reply != kNak) {
+                Event(name + " reply " + HexByte(*reply));
+                throw Fail{"reply-" + std::to_string(k) + "-" + HexByte(*reply)};
+            }
+            Event(name + " nak");
+            if (++naks >= kMaxNaks) throw Fail{"too-many-naks-" + std::to_string(k)};
+        }
+    }
+}
+
+// The receiver answers the end without reading the EOT: ACK, "Update Start\r\n", a pause, then
+// "Done\r\n>".
+void Source::Closing() {
+    line_.Send(std::string(1, kEot), "eot-sent");
+    const std::string expected = std::string(1, kAck) + "Update Start\r\nDone\r\n>";
+    std::string got = Collect(
+        milliseconds(5000),
+        [](const std::string& t) {
+            return t.size() >= 7 && t.compare(t.size() - 7, 7, "Done\r\n>") == 0;
+        },
+        milliseconds(200));
+    if (got != expected) {
+        Event("closing bad " + Hex(got));
+        throw Fail{"closing"};
+    }
+    Event("closing ok");
+}
+
+// Bytes until complete() holds or the limit has passed; then more bytes for as long as they
+// keep coming within the quiet time, so that anything sent too much is seen as well.
+std::string Source::Collect(std::chrono::milliseconds limit,
+                            const std::function<bool(const std::string&)>& complete,
+                            std::chrono::milliseconds quiet) {
+    std::string text;
+    const TimePoint deadline = Clock::now() + limit;
+    while (!complete(text)) {
+        std::optional<uint8_t> byte = line_.ReadByte(deadline);
+        if (!byte) return text;
+        text += static_cast<char>(*byte);
+    }
+    while (quiet.count() > 0) {
+        std::optional<uint8_t> byte = line_.ReadByte(Clock::now() + quiet);
+        if (!byte) break;
+        text += static_cast<char>(*byte);
+    }
+    return text;
+}
+
+void Source::SkipUntilQuiet(std::chrono::milliseconds quiet) {
+    while (line_.ReadByte(Clock::now() + quiet)) {
+    }
+}
