@@ -1,4 +1,5 @@
-// trovelin: the window. One optional argument, the port to open instead of the first listed.
+// trovelin: the window. Optional arguments: ports to offer in the selector besides the
+// machine's own (a pseudo-terminal, a symlink); the first is opened instead of the first listed.
 #include <QCommandLineParser>
 #include <QIcon>
 
@@ -16,12 +17,15 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Service utility for satellite receivers on a serial port.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("port", "The serial port to open, e.g. /dev/ttyUSB0.", "[port]");
+    parser.addPositionalArgument("port",
+                                 "The serial port to open, e.g. /dev/ttyUSB0; further ports "
+                                 "are offered in the port selector.",
+                                 "[port...]");
     parser.process(app);
     const QStringList arguments = parser.positionalArguments();
 
     TForm1 form;
-    app.Guard([&] { form.FormCreate(arguments.value(0)); });
+    app.Guard([&] { form.FormCreate(arguments); });
     form.show();
     return app.exec();
 }

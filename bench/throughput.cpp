@@ -155,10 +155,19 @@ int main(int argc, char** argv) {
             out.put(static_cast<char>((i * 2654435761u) >> 24));
     }
 
+    // Optional filters: --paced, --unpaced, --load, --receive.
+    const QStringList only = QCoreApplication::arguments().mid(1);
+    auto wanted = [&](const char* a, const char* b, bool first) {
+        if (!only.contains(a) && !only.contains(b)) return true;
+        return only.contains(first ? a : b);
+    };
     std::printf("%-8s %-9s %12s %14s %12s %10s\n", "line", "direction", "payload B/s",
                 "CPU s per MiB", "% of bound", "% of core");
     for (bool paced : {false, true}) {
         for (bool load : {true, false}) {
+            if (!wanted("--paced", "--unpaced", paced) || !wanted("--load", "--receive", load)) {
+                continue;
+            }
             Measurement m = Run(load, paced, image, saved);
             const double rate = (ImageSize - 1024) / m.payloadSeconds;
             const double cpuShare = 100 * m.cpuSeconds / m.wallSeconds;

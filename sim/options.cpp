@@ -156,7 +156,7 @@ Role bootloader (default): a receiver's boot loader, switched off at start.
   --esc N              show the prompt ">" after the N-th ESC received (default 3; 0: at the
                        prompt from the start)
   --silent             never send anything (a receiver that does not answer)
-  --erase-delay MS     answer ERASEALL after MS milliseconds (default 500)
+  --erase-delay MS     answer ERASEALL after MS milliseconds (default 5000)
   --flash-delay MS     send the closing text MS milliseconds after EOT (default 200)
   --out FILE           store a loaded image, cut to the announced size, in FILE
   --nak-block K        answer block K with NAK once although it is good

@@ -29,7 +29,7 @@ struct Options {
     // Boot loader.
     unsigned esc = 3;
     bool silent = false;
-    unsigned erase_delay_ms = 500;
+    unsigned erase_delay_ms = 5000;  // erasing a flash takes seconds
     unsigned flash_delay_ms = 200;
     std::string out;
     std::set<unsigned> nak_blocks;

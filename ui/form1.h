@@ -55,8 +55,10 @@ class TForm1 : public QWidget {
     QFileDialog* SaveDialog1;
     QTimer* Timer1;
 
-    // Start-up: lists the ports and opens the first one, or portName when one is given (added
-    // to the selector when it is not listed). Raises "Port not open!" when the open fails.
+    // Start-up: lists the ports and opens the first one, or the first of portNames when names
+    // are given (each added to the selector when it is not listed). Raises "Port not open!"
+    // when the open fails.
+    void FormCreate(const QStringList& portNames);
     void FormCreate(const QString& portName = QString());
     void ComBoxChange();
     void BInitClick();

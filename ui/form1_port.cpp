@@ -8,17 +8,23 @@
 #include "ui/platform_hooks.h"
 
 void TForm1::FormCreate(const QString& portName) {
+    FormCreate(portName.isEmpty() ? QStringList() : QStringList{portName});
+}
+
+void TForm1::FormCreate(const QStringList& portNames) {
     Application()->OnException = [this](const std::exception& error) { AppException(error); };
 
     std::vector<std::string> ports;
     hooks::ListPorts(ports);
     for (const auto& port : ports)
         ComBox->addItem(QString::fromStdString(port));
-    if (!portName.isEmpty() && ComBox->findText(portName) < 0) ComBox->addItem(portName);
+    for (const QString& name : portNames) {
+        if (ComBox->findText(name) < 0) ComBox->addItem(name);
+    }
 
     // Setting the text here is no operator change: the port is opened once, below. With no
     // port listed the first entry reads as the empty name.
-    QString name = portName.isEmpty() ? ComBox->itemText(0) : portName;
+    QString name = portNames.isEmpty() ? ComBox->itemText(0) : portNames.first();
     if (int index = ComBox->findText(name); index >= 0) ComBox->setCurrentIndex(index);
     ComBox->setEditText(name);
 

@@ -9,7 +9,7 @@
 #include "ui/platform_hooks.h"
 
 std::string WorkerMessage;
-uint32_t TransferProgress = 0;
+std::atomic<uint32_t> TransferProgress{0};
 std::string LoadFileName;
 FileOfBytes LoadFile;
 std::string SaveFileName;
@@ -18,6 +18,9 @@ DLThread* SendWorker = nullptr;
 RDThread* ReceiveWorker = nullptr;
 
 namespace {
+
+// A progress count is on its way to the window.
+std::atomic<bool> progressPosted{false};
 
 // Runs procedure on the window's thread and waits until it has run; an error it raises is
 // raised again here.
@@ -48,7 +51,14 @@ class WindowReport : public TransferReport {
     }
     void Progress(uint32_t bytes) override {
         TransferProgress = bytes;
-        Synchronize([] { Form1->ShowTransferProgress(); });
+        if (progressPosted.exchange(true)) return;
+        QMetaObject::invokeMethod(
+            Form1,
+            [] {
+                progressPosted = false;  // before the count is read: a later one posts again
+                Form1->ShowTransferProgress();
+            },
+            Qt::QueuedConnection);
     }
     void AnnouncedSize(uint32_t size) override {
         Synchronize([size] { Form1->SetGaugeMaximum(size); });

@@ -1,12 +1,14 @@
 // The two worker threads and the values they share with the window.
 //
 // A worker does all the port input and output of one transfer. It reaches the window only
-// through Synchronize: each log line and each progress count is handed to the window's thread,
-// and the worker waits until the window has shown it. Its end reaches the window through
-// QThread::finished (SendFinished, ReceiveFinished).
+// through its thread: each log line is handed over with Synchronize, and the worker waits until
+// the window has shown it; a progress count is posted without waiting, so that painting the
+// bar never holds up the line (a newer count replaces one not yet shown). Its end reaches the
+// window through QThread::finished (SendFinished, ReceiveFinished), after every posted count.
 #pragma once
 
 #include <QThread>
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -14,7 +16,7 @@
 
 // The last log line and progress count a worker handed over.
 extern std::string WorkerMessage;
-extern uint32_t TransferProgress;
+extern std::atomic<uint32_t> TransferProgress;
 
 // The file being sent, opened by "Load to IRD", closed by SendFinished.
 extern std::string LoadFileName;

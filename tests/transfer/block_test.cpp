@@ -98,8 +98,8 @@ TEST(LoadCommand, ReceivedSizeIsReadFromTheKey) {
         EXPECT_EQ(TakeLoadSize(c.line, c.key, command), c.size) << c.line;
         EXPECT_EQ(command, c.command);
     }
-    for (const std::string& bad : {"UPDATE 1A00 \r\n", "UPDATE\r\n", "UPDATE \r\n", "UPDATE 1G\r\n",
-                                   "UPDATE $1A\r\n", "UPDATE 100000000\r\n", "UPDATE -1\r\n"}) {
+    for (const char* bad : {"UPDATE 1A00 \r\n", "UPDATE\r\n", "UPDATE \r\n", "UPDATE 1G\r\n",
+                            "UPDATE $1A\r\n", "UPDATE 100000000\r\n", "UPDATE -1\r\n"}) {
         std::string command;
         EXPECT_THROW(TakeLoadSize(bad, "UPD", command), EConvertError) << bad;
     }

@@ -129,13 +129,15 @@ TEST_F(WindowTest, StartUpWhenThePortListCannotBeRead) {
     EXPECT_EQ(PortHandle, InvalidHandle);
 }
 
-TEST_F(WindowTest, APortGivenAsArgumentOpensGreenAndIsAdded) {
+TEST_F(WindowTest, PortsGivenAsArgumentsAreOfferedAndTheFirstOpens) {
     PtyPair line;
     ports = {"/dev/trovelin-listed"};
-    Start(QString::fromStdString(line.SlavePath()));
+    const QStringList given{QString::fromStdString(line.SlavePath()), "/dev/trovelin-listed",
+                            "/tmp/trovelin-other"};
+    App().Guard([&] { form->FormCreate(given); });
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(Green());
-    EXPECT_EQ(form->ComBox->count(), 2);
+    EXPECT_EQ(form->ComBox->count(), 3);  // a listed name is not added twice
     EXPECT_EQ(form->ComBox->currentText().toStdString(), line.SlavePath());
     EXPECT_NE(PortHandle, InvalidHandle);
 }
