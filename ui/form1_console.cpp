@@ -1,6 +1,5 @@
 // The boot-loader console in the window: Init boot, ERASE, Restart, Abort and Timer1.
 #include <QCoreApplication>
-#include <vector>
 
 #include "console/boot_console.h"
 #include "serial/port.h"
@@ -26,16 +25,15 @@ class TForm1::ConsoleHostImpl : public ConsoleHost {
     TForm1& form_;
 };
 
-// While "Init boot" or "ERASE" waits, the window answers, but nothing else may use the port:
-// the controls that would start another port operation are off until the wait ends. "Abort"
-// stays usable.
+// While "Init boot" or "ERASE" waits, the window answers, but nothing else may use the port,
+// and no modal dialog may hold up the wait: the controls that a transfer keeps off are off
+// until the wait ends. "Abort" stays usable.
 class TForm1::ConsoleBusy {
   public:
-    explicit ConsoleBusy(TForm1& form)
-        : controls_{form.BInit, form.BRestart, form.BLoad, form.BErase, form.ComBox, form.BDl} {
-        for (QWidget* control : controls_) {
-            wasEnabled_.push_back(control->isEnabled());
-            control->setEnabled(false);
+    explicit ConsoleBusy(TForm1& form) : controls_(form.BusySet()) {
+        for (size_t i = 0; i < controls_.size(); ++i) {
+            wasEnabled_[i] = controls_[i]->isEnabled();
+            controls_[i]->setEnabled(false);
         }
     }
     ~ConsoleBusy() {
@@ -46,8 +44,8 @@ class TForm1::ConsoleBusy {
     ConsoleBusy& operator=(const ConsoleBusy&) = delete;
 
   private:
-    std::vector<QWidget*> controls_;
-    std::vector<bool> wasEnabled_;
+    std::array<QWidget*, 7> controls_;
+    std::array<bool, 7> wasEnabled_{};
 };
 
 void TForm1::BInitClick() {

@@ -203,17 +203,17 @@ TEST_F(WindowTest, InitBootConnectsAndKeepsOtherPortOperationsOffMeanwhile) {
     Start(QString::fromStdString(sim.PtyPath()));
     std::vector<bool> during;
     QTimer::singleShot(30, [&] {
-        for (QWidget* w :
-             {static_cast<QWidget*>(form->BInit), static_cast<QWidget*>(form->BLoad),
-              static_cast<QWidget*>(form->BErase), static_cast<QWidget*>(form->BDl),
-              static_cast<QWidget*>(form->ComBox), static_cast<QWidget*>(form->Babort)}) {
+        for (QWidget* w : {static_cast<QWidget*>(form->BInit), static_cast<QWidget*>(form->BLoad),
+                           static_cast<QWidget*>(form->BErase), static_cast<QWidget*>(form->BDl),
+                           static_cast<QWidget*>(form->ComBox), static_cast<QWidget*>(form->BSave),
+                           static_cast<QWidget*>(form->Babort)}) {
             during.push_back(w->isEnabled());
         }
     });
     form->BInit->click();
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"PowerOn IRD", "Waiting 10sec to connect",
                                                     "Connect OK :)"}));
-    EXPECT_EQ(during, (std::vector<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(during, (std::vector<bool>{false, false, false, false, false, false, true}));
     EXPECT_TRUE(form->BInit->isEnabled() && form->ComBox->isEnabled());
     EXPECT_TRUE(boxes.empty());
 }
