@@ -1,9 +1,11 @@
-// What the command-line tests share besides the child process: scratch files, and the bytes
-// that the program put on the line as the sim's raw log (--log) holds them.
+// What the command-line tests share besides the child process: the image files of a transfer,
+// and the bytes that the program put on the line as the sim's raw log (--log) holds them.
 #pragma once
 
 #include <chrono>
 #include <string>
+
+#include "support/files.h"
 
 class SimProcess;
 
@@ -16,25 +18,17 @@ constexpr char kStx = '\x02';
 constexpr char kEot = '\x04';
 constexpr size_t kBlockSize = 1029;  // marker, number, complement, 1024 bytes, checksum
 
-// A fresh directory, removed with everything in it.
-class ScratchDir {
-  public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
+// A scratch directory with an image of PatternBytes written to the file in, and the paths the
+// copy (out) and the sim's raw log (log) go to.
+struct ImageFiles {
+    explicit ImageFiles(size_t size);
 
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
+    TempDir dir;
+    std::string image;
+    std::string in = dir.File("in.img");
+    std::string out = dir.File("out.img");
+    std::string log = dir.File("line.log");
 };
-
-// Bytes that differ from block to block and within a block, so that a skipped, repeated or
-// shifted block shows in the received copy.
-std::string PatternBytes(size_t size);
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
 
 // Writes bytes to the terminal at path, as a second program on the same line would.
 void SendToPort(const std::string& path, const std::string& bytes);

@@ -1,29 +1,22 @@
-// See cli_process.h. The child is started with posix_spawn (no fork of a threaded test
-// process), with its standard input on /dev/null, default signal handling and an empty signal
-// mask; its end is waited for on a pidfd, so that no wait is a sleep loop.
+// See cli_process.h. The child is started and waited for as support/spawn.h describes.
 #include "cli_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
+#include <utility>
 
-extern char** environ;
+#include "support/spawn.h"
+#include "support/throw_errno.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void ThrowErrno(const std::string& what) {
-    throw std::system_error(errno, std::generic_category(), what);
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -64,45 +57,21 @@ CliProcess::CliProcess(std::vector<std::string> args, std::string program) {
     out_ = out[0];
     err_ = err[0];
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
-        sigaddset(&defaults, s);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    std::vector<char*> argv;
-    argv.push_back(program.data());
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
     started_ = Clock::now();
-    int spawned = posix_spawn(&pid_, program.c_str(), &actions, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
+    try {
+        pid_ = Spawn(program, std::move(args), out[1], err[1]);
+    } catch (...) {
+        for (int fd : {out[0], out[1], err[0], err[1]})
+            close(fd);
+        throw;
+    }
     close(out[1]);
     close(err[1]);
-    if (spawned != 0) {
-        close(out_);
-        close(err_);
-        errno = spawned;
-        ThrowErrno("posix_spawn " + program);
-    }
-    // glibc 2.36 declares pidfd_open without C linkage, so its wrapper cannot be linked.
-    pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+    pidfd_ = OpenPidFd(pid_);
     if (pidfd_ < 0) {
         int saved = errno;
         kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        AwaitExit(pid_, -1, std::chrono::milliseconds(-1));
         close(out_);
         close(err_);
         errno = saved;
@@ -185,21 +154,11 @@ void CliProcess::ReadOutput() {
 
 bool CliProcess::Reap(int timeout_ms) {
     if (reaped_) return true;
-    pollfd fd = {pidfd_, POLLIN, 0};
-    int ready;
-    do {
-        ready = poll(&fd, 1, timeout_ms);
-    } while (ready < 0 && errno == EINTR);
-    if (ready == 0) return false;
-    int status = 0;
-    pid_t r;
-    do {
-        r = waitpid(pid_, &status, 0);
-    } while (r < 0 && errno == EINTR);
+    std::optional<int> status = AwaitExit(pid_, pidfd_, std::chrono::milliseconds(timeout_ms));
+    if (!status) return false;
     ended_ = Clock::now();
     reaped_ = true;
-    if (r != pid_) return true;  // status_ stays -1: fails any test of it
-    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    status_ = *status;  // -1 when it could not be reaped: fails any test of it
     return true;
 }
 

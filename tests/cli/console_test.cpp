@@ -32,7 +32,7 @@ TEST(Init, GivesUpAfterTenSecondsWithoutAnswer) {
 }
 
 TEST(Erase, ReportsTheAnswerAndSendsExactlyTheEraseCommand) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string log = dir.File("line.log");
     // A receiver takes seconds to erase; its answer must come after the program's 2 s pause,
     // with room to spare for a slow start of the program.
@@ -45,7 +45,7 @@ TEST(Erase, ReportsTheAnswerAndSendsExactlyTheEraseCommand) {
 }
 
 TEST(Restart, SendsExactlyTheRestartCommand) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string log = dir.File("line.log");
     SimProcess sim({"--esc", "0", "--log", log});
     CliResult r = RunCli({"restart", "--port", sim.PtyPath()});

@@ -42,17 +42,6 @@ std::string AfterCommand(const std::string& bytes, const std::string& command) {
     return bytes.substr(command.size());
 }
 
-// A scratch directory with the file to load, and the sim's raw log and stored image.
-struct Files {
-    ScratchDir dir;
-    std::string image;
-    std::string path = dir.File("image.img");
-    std::string log = dir.File("line.log");
-    std::string out = dir.File("stored.img");
-
-    explicit Files(size_t size) : image(PatternBytes(size)) { WriteBytes(path, image); }
-};
-
 struct LoadCase {
     const char* name;
     size_t size;
@@ -70,11 +59,11 @@ class LoadToBootLoader : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadToBootLoader, StoresTheFileAndPutsExactBytesOnTheLine) {
     const LoadCase& c = GetParam();
-    Files files(c.size);
+    ImageFiles files(c.size);
     SimProcess sim({"--esc", "3", "--log", files.log, "--out", files.out});
     std::vector<std::string> args = {"load", "--port", sim.PtyPath(), "--init"};
     args.insert(args.end(), c.mode.begin(), c.mode.end());
-    args.push_back(files.path);
+    args.push_back(files.in);
 
     CliResult r = RunCli(args);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
@@ -88,7 +77,8 @@ TEST_P(LoadToBootLoader, StoresTheFileAndPutsExactBytesOnTheLine) {
     EXPECT_EQ(lines.empty() ? "" : lines.back(), ">") << "the boot loader's closing prompt";
 
     sim.WaitForLine("stored", kEventTimeout);
-    EXPECT_TRUE(ReadBytes(files.out) == files.image) << "the stored image differs from the file";
+    EXPECT_TRUE(ReadWholeFile(files.out) == files.image)
+        << "the stored image differs from the file";
     const std::string blocks =
         AfterCommand(AfterInit(LineBytes(sim, files.log, "prompt")), c.command);
     const size_t count = BlockCount(c.size);
@@ -112,15 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Load, SendsABlockAgainAfterNak) {
-    Files files(1025);
+    ImageFiles files(1025);
     SimProcess sim({"--esc", "0", "--nak-block", "2", "--log", files.log, "--out", files.out});
-    CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.path});
+    CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.in});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     const Lines lines = r.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ERROR in CRC.. Retrie"), 1) << r.out;
 
     sim.WaitForLine("stored", kEventTimeout);
-    EXPECT_TRUE(ReadBytes(files.out) == files.image) << "the stored image differs from the file";
+    EXPECT_TRUE(ReadWholeFile(files.out) == files.image)
+        << "the stored image differs from the file";
     const std::string blocks = AfterCommand(LineBytes(sim, files.log, "prompt"), "UPDATE 0401\r\n");
     ASSERT_EQ(blocks.size(), 3 * kBlockSize + 1) << "block 2 twice, then EOT";
     EXPECT_TRUE(blocks.substr(kBlockSize, kBlockSize) == blocks.substr(2 * kBlockSize, kBlockSize))
@@ -128,9 +119,9 @@ TEST(Load, SendsABlockAgainAfterNak) {
 }
 
 TEST(Load, StopsWhenTheBootLoaderRefusesTheCommand) {
-    Files files(1025);
+    ImageFiles files(1025);
     SimProcess sim({"--esc", "0", "--question", "--log", files.log});
-    CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.path});
+    CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.in});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_TRUE(r.HasLine("Unknown command ?")) << "the boot loader's text is logged:\n" << r.out;
     EXPECT_FALSE(r.HasLine("START")) << r.out;
@@ -139,9 +130,9 @@ TEST(Load, StopsWhenTheBootLoaderRefusesTheCommand) {
 }
 
 TEST(Load, StopsAtAnAnswerThatIsNeitherAckNorNak) {
-    Files files(3 * 1024);
+    ImageFiles files(3 * 1024);
     SimProcess sim({"--esc", "0", "--garble-block", "2", "--log", files.log});
-    CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.path});
+    CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.in});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     bool named = false;
     for (const auto& line : r.Lines())
@@ -158,9 +149,9 @@ TEST(Load, StopsAtAnAnswerThatIsNeitherAckNorNak) {
 class LoadAbort : public testing::TestWithParam<int> {};
 
 TEST_P(LoadAbort, DuringTheBlocksStopsWithoutEot) {
-    Files files(kLarge);
+    ImageFiles files(kLarge);
     SimProcess sim({"--esc", "0", "--log", files.log});
-    CliProcess cli({"load", "--port", sim.PtyPath(), files.path});
+    CliProcess cli({"load", "--port", sim.PtyPath(), files.in});
     sim.WaitForLine("block 3 ack", kEventTimeout);
     cli.Signal(GetParam());
     CliResult r = cli.Wait();
@@ -177,9 +168,9 @@ TEST_P(LoadAbort, DuringTheBlocksStopsWithoutEot) {
 
 // A boot loader that never answers the command holds the program until the operator aborts.
 TEST_P(LoadAbort, WhileWaitingForTheStartRequestEndsWithoutALineOfItsOwn) {
-    Files files(1025);
+    ImageFiles files(1025);
     SimProcess sim({"--silent"});
-    CliProcess cli({"load", "--port", sim.PtyPath(), files.path});
+    CliProcess cli({"load", "--port", sim.PtyPath(), files.in});
     cli.WaitForLine("UPDATE 0401", kEventTimeout);
     cli.Signal(GetParam());
     CliResult r = cli.Wait();

@@ -26,16 +26,6 @@ Lines WithOneAckConnect(Lines lines) {
     return lines;
 }
 
-// A scratch directory with the image the source sends and the file the program fills.
-struct Files {
-    ScratchDir dir;
-    std::string image;
-    std::string in = dir.File("source.img");
-    std::string out = dir.File("received.img");
-
-    explicit Files(size_t size) : image(PatternBytes(size)) { WriteBytes(in, image); }
-};
-
 struct ReceiveCase {
     const char* name;
     size_t size;
@@ -52,7 +42,7 @@ class ReceiveFromSource : public testing::TestWithParam<ReceiveCase> {};
 
 TEST_P(ReceiveFromSource, AnswersTheDialogueAndStoresTheWholeImage) {
     const ReceiveCase& c = GetParam();
-    Files files(c.size);
+    ImageFiles files(c.size);
     std::vector<std::string> args = {"--role", "source", "--in", files.in};
     args.insert(args.end(), c.command.begin(), c.command.end());
     SimProcess sim(args);
@@ -61,7 +51,7 @@ TEST_P(ReceiveFromSource, AnswersTheDialogueAndStoresTheWholeImage) {
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(WithOneAckConnect(r.Lines()), (Lines{kSelect, "Ack Connect", "Ack IDENT",
                                                    "Ack Version", c.accepted, "START", "Done"}));
-    EXPECT_TRUE(ReadBytes(files.out) == files.image) << "the received file differs";
+    EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the received file differs";
     EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
 }
 
@@ -80,13 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
 class ReceiveBrokenBlock : public testing::TestWithParam<const char*> {};
 
 TEST_P(ReceiveBrokenBlock, IsAskedForAgainAndTheFileIsWhole) {
-    Files files(6656);
+    ImageFiles files(6656);
     SimProcess sim({"--role", "source", "--in", files.in, GetParam(), "3"});
     CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     const Lines lines = r.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Retrie"), 1) << r.out;
-    EXPECT_TRUE(ReadBytes(files.out) == files.image) << "the received file differs";
+    EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the received file differs";
     EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
 }
 
@@ -102,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, ReceiveBrokenBlock,
 class ReceiveInvalidSize : public testing::TestWithParam<const char*> {};
 
 TEST_P(ReceiveInvalidSize, IsRefusedWithTheCommandLogged) {
-    Files files(16);
+    ImageFiles files(16);
     SimProcess sim({"--role", "source", "--in", files.in, "--size", GetParam()});
     CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
@@ -125,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, ReceiveInvalidSize, testing::Values("1A00 ", "1A0G
 class ReceiveAbort : public testing::TestWithParam<int> {};
 
 TEST_P(ReceiveAbort, DuringTheBlocksLogsReadAborted) {
-    Files files(300 * 1024);
+    ImageFiles files(300 * 1024);
     SimProcess sim({"--role", "source", "--in", files.in});
     CliProcess cli({"receive", "--port", sim.PtyPath(), files.out});
     sim.WaitForLine("block 3 ack", kEventTimeout);
@@ -138,7 +128,7 @@ TEST_P(ReceiveAbort, DuringTheBlocksLogsReadAborted) {
 
 // A source that never speaks holds the program in the dialogue until the operator aborts.
 TEST_P(ReceiveAbort, DuringTheDialogueEndsWithoutALineOfItsOwn) {
-    ScratchDir dir;
+    TempDir dir;
     SimProcess mute({"--silent"});
     CliProcess cli({"receive", "--port", mute.PtyPath(), dir.File("received.img")});
     cli.WaitForLine(kSelect, kEventTimeout);

@@ -64,9 +64,9 @@ TEST(Usage, WrongUsageExitsTwoWithTheUsageOnStderr) {
 
 // The operator must learn which port failed and why.
 TEST(Usage, PortThatCannotBeOpenedExitsTwoNamingPortAndReason) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string plainFile = dir.File("not-a-port");
-    WriteBytes(plainFile, "");
+    WriteWholeFile(plainFile, "");
     PtyPair held;
     int holder = open(held.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(holder, 0);
@@ -94,7 +94,7 @@ TEST(Usage, PortThatCannotBeOpenedExitsTwoNamingPortAndReason) {
 }
 
 TEST(Usage, LoadFileThatCannotBeOpenedExitsTwoBeforeTheLineIsTouched) {
-    ScratchDir dir;
+    TempDir dir;
     const std::string missing = dir.File("missing.img");
     PtyPair line;
     CliResult r = RunCli({"load", "--port", line.SlavePath(), "--init", missing});

@@ -47,6 +47,9 @@ class PortTest : public ::testing::Test {
     termios settings{};
 };
 
+// Failures of a port the fixture opened.
+class PortErrors : public PortTest {};
+
 template <typename F>
 std::chrono::milliseconds Elapsed(F&& f) {
     auto start = Clock::now();
@@ -201,12 +204,7 @@ TEST_F(PortTest, AbortEndsPendingWritesAndReadsOfEveryThread) {
     EXPECT_EQ(reader.get(), "EAbort: Abort Async");
 }
 
-TEST(PortErrors, ClosedOrInvalidHandleGivesTheFixedMessagesAndLeaksNothing) {
-    PtyPair line;
-    CommTimeouts timeouts{};
-    termios settings{};
-    int handle = InvalidHandle;
-    ASSERT_TRUE(OpenPort(handle, line.SlavePath(), timeouts, settings));
+TEST_F(PortErrors, ClosedOrInvalidHandleGivesTheFixedMessagesAndLeaksNothing) {
     EXPECT_TRUE(ClosePort(handle));
     const int before = OpenDescriptors();
 
@@ -226,24 +224,16 @@ TEST(PortErrors, ClosedOrInvalidHandleGivesTheFixedMessagesAndLeaksNothing) {
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
-TEST(PortErrors, AVanishedDeviceFailsTheTransferInsteadOfSpinning) {
-    PtyPair line;
-    CommTimeouts timeouts{};
-    termios settings{};
-    int handle = InvalidHandle;
-    ASSERT_TRUE(OpenPort(handle, line.SlavePath(), timeouts, settings));
+TEST_F(PortErrors, AVanishedDeviceFailsTheTransferInsteadOfSpinning) {
     ASSERT_TRUE(SetCommTimeouts(handle, {0, 0, 0, 0, 0}));  // only the hang-up can end the read
     auto reader = std::async(std::launch::async, [&] {
         char byte;
         return MessageOf([&] { PortRead(handle, &byte, 1); });
     });
-    auto end = Clock::now() + 10s;
-    while (PendingRequests(handle) == 0 && Clock::now() < end)
-        std::this_thread::yield();
+    AwaitPending();
     line.CloseMaster();
     ASSERT_EQ(reader.wait_for(10s), std::future_status::ready);
     EXPECT_EQ(reader.get(), "ReadFailed");
-    ClosePort(handle);
 }
 
 TEST(PortOpen, IsExclusiveAndSaysWhyItFails) {
@@ -306,7 +296,8 @@ TEST_F(PortTest, LineEventWaitSeesOnlyWhatArrivesDuringIt) {
 
     // Bytes that were already waiting do not count; a new one ends the wait at once.
     line.Send("old");
-    for (int waiting = 0; waiting < 3;) ASSERT_EQ(ioctl(handle, FIONREAD, &waiting), 0);
+    for (int waiting = 0; waiting < 3;)
+        ASSERT_EQ(ioctl(handle, FIONREAD, &waiting), 0);
     auto sender = std::async(std::launch::async, [&] {
         std::this_thread::sleep_for(200ms);  // let the wait begin first
         line.Send("!");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/sim_process.h"
 #include "terminal.h"
 
@@ -38,7 +39,7 @@ TEST(BootLoader, PromptComesWithTheThirdEscAndAnswersEscAfterwards) {
 
 TEST(BootLoader, EraseIsAnsweredAfterItsDelayAndRestartSwitchesOff) {
     TempDir dir;
-    SimProcess sim({"--esc", "1", "--erase-delay", "300", "--log", dir / "log"});
+    SimProcess sim({"--esc", "1", "--erase-delay", "300", "--log", dir.File("log")});
     Terminal line(sim.PtyPath());
     line.Send("\x1B");
     const std::string banner = line.ReadUntil(">", kWait);
@@ -57,7 +58,7 @@ TEST(BootLoader, EraseIsAnsweredAfterItsDelayAndRestartSwitchesOff) {
     sim.WaitForLine("esc 1", kWait);  // counting from the start again: switched off
     EXPECT_EQ(line.ReadUntil(">", kWait), banner) << "RESTART got an answer";
 
-    EXPECT_EQ(ReadFileBytes(dir / "log"),
+    EXPECT_EQ(ReadWholeFile(dir.File("log")),
               "\x1B"
               "ERASEALL\r\n"
               "RESTART\r\n"
@@ -96,12 +97,12 @@ class Load : public testing::TestWithParam<LoadCase> {};
 TEST_P(Load, RepliesAndStoresTheImage) {
     const LoadCase& c = GetParam();
     TempDir dir;
-    std::vector<std::string> args = {"--esc", "0",           "--once", "--flash-delay", "50",
-                                     "--out", dir / "image", "--log",  dir / "log"};
+    std::vector<std::string> args = {"--esc", "0", "--once", "--flash-delay", "50"};
+    args.insert(args.end(), {"--out", dir.File("image"), "--log", dir.File("log")});
     args.insert(args.end(), c.args.begin(), c.args.end());
     SimProcess sim(args);
     Terminal line(sim.PtyPath());
-    const std::string file = Pattern(c.size);
+    const std::string file = PatternBytes(c.size);
 
     std::string sent = c.command;
     line.Send(c.command);
@@ -137,9 +138,9 @@ TEST_P(Load, RepliesAndStoresTheImage) {
     for (const std::string& event : c.events)
         sim.WaitForLine(event, kWait);
 
-    EXPECT_EQ(ReadFileBytes(dir / "log"), sent);
+    EXPECT_EQ(ReadWholeFile(dir.File("log")), sent);
     if (c.stored >= 0) {
-        EXPECT_EQ(ReadFileBytes(dir / "image"), file.substr(0, static_cast<size_t>(c.stored)));
+        EXPECT_EQ(ReadWholeFile(dir.File("image")), file.substr(0, static_cast<size_t>(c.stored)));
     }
     if (c.eot) {
         EXPECT_EQ(sim.WaitForExit(kWait), 0);
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(BootLoader, Load, testing::ValuesIn(kLoads),
 TEST(BootLoader, PacedLineTakesAtLeastTheTimeOfItsBytes) {
     SimProcess sim({"--esc", "0", "--pace", "115200"});
     Terminal line(sim.PtyPath());
-    const std::string file = Pattern(10 * 1024);
+    const std::string file = PatternBytes(10 * 1024);
     line.Send("UPDATE 2800\r\n");
     line.ReadUntil("\r\nC", kWait);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "support/files.h"
 #include "support/sim_process.h"
 #include "terminal.h"
 
@@ -21,7 +22,7 @@ class StopSignal : public testing::TestWithParam<int> {};
 
 TEST_P(StopSignal, EndsCleanlyAndRemovesTheLink) {
     TempDir dir;
-    const std::string link = dir / "port";
+    const std::string link = dir.File("port");
     std::filesystem::create_symlink("/nonexistent", link);  // a stale link is replaced
     SimProcess sim({"--link", link});
     EXPECT_EQ(std::filesystem::read_symlink(link).string(), sim.PtyPath());
@@ -40,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Sim, StopSignal, testing::Values(SIGTERM, SIGINT, SIGHU
 
 TEST(Sim, RefusesToReplaceAFileWithItsLink) {
     TempDir dir;
-    const std::string path = dir / "port";
-    WriteFileBytes(path, "keep me");
+    const std::string path = dir.File("port");
+    WriteWholeFile(path, "keep me");
     EXPECT_THROW(SimProcess({"--link", path}), std::runtime_error);
-    EXPECT_EQ(ReadFileBytes(path), "keep me");
+    EXPECT_EQ(ReadWholeFile(path), "keep me");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/sim_process.h"
 #include "terminal.h"
 
@@ -103,9 +104,9 @@ class Source : public testing::TestWithParam<SourceCase> {};
 TEST_P(Source, LoadsTheReceiver) {
     const SourceCase& c = GetParam();
     TempDir dir;
-    const std::string file = Pattern(c.size);
-    WriteFileBytes(dir / "image", file);
-    std::vector<std::string> args = {"--role", "source", "--once", "--in", dir / "image"};
+    const std::string file = PatternBytes(c.size);
+    WriteWholeFile(dir.File("image"), file);
+    std::vector<std::string> args = {"--role", "source", "--once", "--in", dir.File("image")};
     args.insert(args.end(), c.args.begin(), c.args.end());
     SimProcess sim(args);
     Terminal line(sim.PtyPath());
@@ -167,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Sim, Source, testing::ValuesIn(kSources),
 
 TEST(Source, NoiseLinesAreOnlyLines) {
     TempDir dir;
-    WriteFileBytes(dir / "image", "x");
-    SimProcess sim({"--role", "source", "--once", "--noise", "--in", dir / "image"});
+    WriteWholeFile(dir.File("image"), "x");
+    SimProcess sim({"--role", "source", "--once", "--noise", "--in", dir.File("image")});
     Terminal line(sim.PtyPath());
     Received r = Receive(line, kIdent);
     sim.WaitForLine("RESULT OK", kWait);
@@ -178,8 +179,8 @@ TEST(Source, NoiseLinesAreOnlyLines) {
 
 TEST(Source, PacedBlocksTakeAtLeastTheTimeOfTheirBytes) {
     TempDir dir;
-    WriteFileBytes(dir / "image", Pattern(10 * 1024));
-    SimProcess sim({"--role", "source", "--once", "--pace", "115200", "--in", dir / "image"});
+    WriteWholeFile(dir.File("image"), PatternBytes(10 * 1024));
+    SimProcess sim({"--role", "source", "--once", "--pace", "115200", "--in", dir.File("image")});
     Terminal line(sim.PtyPath());
     Received r = Receive(line, kIdent);
     sim.WaitForLine("RESULT OK", kWait);

@@ -34,19 +34,3 @@ class Terminal {
 uint16_t TestCrc(std::string_view data);
 // One block on the line: 0x02, number, complement, data filled to 1024 with 0x1A, checksum.
 std::string Block(uint8_t number, std::string_view data);
-// Bytes 0..size-1 of a fixed pattern that differs between blocks.
-std::string Pattern(size_t size);
-std::string ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, std::string_view bytes);
-// A fresh directory for one test's files, removed with everything in it.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};

@@ -1,4 +1,4 @@
-// Temporary files for tests: made in a fresh directory, removed with it.
+// Temporary files for tests: made in a fresh directory, removed with everything in it.
 #pragma once
 
 #include <string>
@@ -18,8 +18,9 @@ class TempDir {
 };
 
 // Bytes that differ from block to block and within a block, so that a skipped, repeated or
-// shifted block shows.
+// shifted block shows. The same size gives the same bytes in every run.
 std::string PatternBytes(size_t size);
 
+// Both throw std::runtime_error when the file cannot be read or written.
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);

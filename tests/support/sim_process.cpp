@@ -1,31 +1,18 @@
-// See sim_process.h. The child is started with posix_spawn (no fork of a threaded test process),
-// its stdin on /dev/null, default signal handling and an empty signal mask; its exit is waited
-// for on a pidfd, so that no wait is a sleep loop.
+// See sim_process.h. The child is started and waited for as spawn.h describes.
 #include "support/sim_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/eventfd.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
-#include <system_error>
+#include <utility>
 
-extern char** environ;
-
-namespace {
-
-[[noreturn]] void ThrowErrno(const std::string& what) {
-    throw std::system_error(errno, std::generic_category(), what);
-}
-
-}  // namespace
+#include "support/spawn.h"
+#include "support/throw_errno.h"
 
 SimProcess::SimProcess(std::vector<std::string> args, std::chrono::milliseconds start_timeout,
                        std::string program) {
@@ -33,38 +20,16 @@ SimProcess::SimProcess(std::vector<std::string> args, std::chrono::milliseconds 
     if (pipe2(pipe_fds, O_CLOEXEC) != 0) ThrowErrno("pipe2");
     out_ = pipe_fds[0];
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
-        sigaddset(&defaults, s);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    std::vector<char*> argv;
-    argv.push_back(program.data());
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int err = posix_spawn(&pid_, program.c_str(), &actions, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    close(pipe_fds[1]);
-    if (err != 0) {
-        close(out_);
-        errno = err;
-        ThrowErrno("posix_spawn " + program);
+    try {
+        pid_ = Spawn(program, std::move(args), pipe_fds[1]);
+    } catch (...) {
+        close(pipe_fds[0]);
+        close(pipe_fds[1]);
+        throw;
     }
+    close(pipe_fds[1]);
 
-    pidfd_ =
-        static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));  // glibc 2.36's wrapper lacks C linkage
+    pidfd_ = OpenPidFd(pid_);
     stop_ = eventfd(0, EFD_CLOEXEC);
     if (pidfd_ < 0 || stop_ < 0) {
         int saved = errno;
@@ -158,21 +123,9 @@ void SimProcess::ReadOutput() {
 bool SimProcess::Reap(std::chrono::milliseconds timeout) {
     if (status_) return true;
     if (pid_ <= 0) return false;
-    pollfd fd = {pidfd_, POLLIN, 0};
-    if (pidfd_ >= 0) {
-        int ready;
-        do {
-            ready = poll(&fd, 1, static_cast<int>(timeout.count()));
-        } while (ready < 0 && errno == EINTR);
-        if (ready == 0) return false;
-    }
-    int status = 0;
-    pid_t r;
-    do {
-        r = waitpid(pid_, &status, 0);
-    } while (r < 0 && errno == EINTR);
-    if (r != pid_) return false;
-    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::optional<int> status = AwaitExit(pid_, pidfd_, timeout);
+    if (!status || *status < 0) return false;
+    status_ = status;
     return true;
 }
 

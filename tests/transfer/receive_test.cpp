@@ -6,19 +6,16 @@
 #include <memory>
 #include <thread>
 
-#include "serial/port.h"
-#include "serial/port_state.h"
-#include "support/files.h"
 #include "support/pty_pair.h"
-#include "support/recording_report.h"
 #include "support/sim_process.h"
 #include "transfer/receive_file.h"
+#include "transfer_fixture.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-class ReceiveTest : public ::testing::Test {
+class ReceiveTest : public TransferFixture {
   protected:
     // A source receiver running "Transfer programm" with the image bytes.
     void StartSource(const std::string& bytes, const std::vector<std::string>& options = {}) {
@@ -33,15 +30,7 @@ class ReceiveTest : public ::testing::Test {
     bool Receive() { return ReceiveFile(port, file, report); }
     std::string Saved() { return ReadWholeFile(dir.File("saved.img")); }
 
-    void TearDown() override { ClosePort(port); }
-
-    TempDir dir;
     std::unique_ptr<SimProcess> sim;
-    int port = InvalidHandle;
-    CommTimeouts timeouts{};
-    termios settings{};
-    FileOfBytes file;
-    RecordingReport report;
 };
 
 }  // namespace
@@ -155,7 +144,7 @@ TEST_F(ReceiveTest, AbortDuringTheBlocksBeepsAndSaysSo) {
 
 namespace {
 
-class ReceivePeerTest : public ::testing::Test {
+class ReceivePeerTest : public TransferFixture {
   protected:
     void SetUp() override {
         ASSERT_TRUE(OpenPort(port, line.SlavePath(), timeouts, settings));
@@ -167,7 +156,7 @@ class ReceivePeerTest : public ::testing::Test {
     void TearDown() override {
         report.Stop(port);
         if (receiving.valid()) receiving.wait();
-        ClosePort(port);
+        TransferFixture::TearDown();
     }
 
     void AwaitRead() {
@@ -184,12 +173,6 @@ class ReceivePeerTest : public ::testing::Test {
     }
 
     PtyPair line;
-    TempDir dir;
-    int port = InvalidHandle;
-    CommTimeouts timeouts{};
-    termios settings{};
-    FileOfBytes file;
-    RecordingReport report;
     std::future<bool> receiving;
 };
 

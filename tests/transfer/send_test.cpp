@@ -6,15 +6,12 @@
 #include <memory>
 #include <thread>
 
-#include "serial/port.h"
-#include "serial/port_state.h"
-#include "support/files.h"
 #include "support/pty_pair.h"
-#include "support/recording_report.h"
 #include "support/sim_process.h"
 #include "transfer/load_command.h"
 #include "transfer/send_file.h"
 #include "transfer/transfer_block.h"
+#include "transfer_fixture.h"
 
 using namespace std::chrono_literals;
 
@@ -27,7 +24,7 @@ bool Has(const std::vector<std::string>& lines, const std::string& prefix) {
     return false;
 }
 
-class SendTest : public ::testing::Test {
+class SendTest : public TransferFixture {
   protected:
     // A boot loader already at its prompt.
     void StartSim(const std::vector<std::string>& faults = {}) {
@@ -40,9 +37,7 @@ class SendTest : public ::testing::Test {
 
     // Announces and sends bytes as "Load to IRD" does.
     bool Send(const std::string& bytes, LoadMode mode = LoadMode::Update) {
-        WriteWholeFile(dir.File("in.img"), bytes);
-        file.Assign(dir.File("in.img"));
-        EXPECT_TRUE(file.OpenForReading());
+        UseAsInput(bytes);
         const auto size = static_cast<uint32_t>(bytes.size());
         commandLine = LoadCommandLine(mode, "1FC10000", size);
         PortWriteText(port, commandLine);
@@ -51,15 +46,7 @@ class SendTest : public ::testing::Test {
 
     std::string LineLog() { return ReadWholeFile(dir.File("line.log")); }
 
-    void TearDown() override { ClosePort(port); }
-
-    TempDir dir;
     std::unique_ptr<SimProcess> sim;
-    int port = InvalidHandle;
-    CommTimeouts timeouts{};
-    termios settings{};
-    FileOfBytes file;
-    RecordingReport report;
     std::string commandLine;
 };
 
@@ -146,26 +133,17 @@ TEST_F(SendTest, AbortDuringTheBlocksLogsAndSendsNothingMore) {
 namespace {
 
 // An in-test boot loader, for the exact bytes of a block and the end of a transfer.
-class SendPeerTest : public ::testing::Test {
+class SendPeerTest : public TransferFixture {
   protected:
     void SetUp() override { ASSERT_TRUE(OpenPort(port, line.SlavePath(), timeouts, settings)); }
-    void TearDown() override { ClosePort(port); }
 
     std::future<bool> StartSend(const std::string& bytes, uint32_t announced) {
-        WriteWholeFile(dir.File("in.img"), bytes);
-        file.Assign(dir.File("in.img"));
-        EXPECT_TRUE(file.OpenForReading());
+        UseAsInput(bytes);
         return std::async(std::launch::async,
                           [this, announced] { return SendFile(port, file, announced, report); });
     }
 
     PtyPair line;
-    TempDir dir;
-    int port = InvalidHandle;
-    CommTimeouts timeouts{};
-    termios settings{};
-    FileOfBytes file;
-    RecordingReport report;
 };
 
 }  // namespace
