@@ -8,16 +8,21 @@
 //     protocol's bound (1024 payload bytes for every 1030 bytes on the line), and this
 //     process's CPU as a share of one core.
 // The rate is taken from the "START" line to the last progress report, so the dialogue and the
-// closing texts, which do not depend on us, stay out of it.
+// closing texts, which do not depend on us, stay out of it. Each paced row has a reference row
+// beside it: the same exchange done bare, with blocking reads and writes on the terminal and
+// nothing else, which shows what the pseudo-terminal and the virtual receiver allow.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTextBlock>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -25,6 +30,7 @@
 #include <vector>
 
 #include "serial/port.h"
+#include "transfer/transfer_block.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/platform_hooks.h"
@@ -35,7 +41,8 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr uint32_t ImageSize = 1 << 20;
+// The image size: 1 MiB, or --kib N for a quicker look.
+uint32_t ImageSize = 1 << 20;
 constexpr double Baud = 115200;
 constexpr double BoundBytesPerSecond = Baud / 10 * 1024 / 1030;
 
@@ -137,6 +144,130 @@ Measurement Run(bool load, bool paced, const std::string& image, const std::stri
     return m;
 }
 
+// A terminal opened bare: raw, blocking.
+int OpenBare(const std::string& path) {
+    int fd = open(path.c_str(), O_RDWR | O_NOCTTY);
+    termios t{};
+    tcgetattr(fd, &t);
+    cfmakeraw(&t);
+    tcsetattr(fd, TCSANOW, &t);
+    return fd;
+}
+
+void WriteAll(int fd, const void* data, size_t count) {
+    for (size_t done = 0; done < count;) {
+        ssize_t n = write(fd, static_cast<const char*>(data) + done, count - done);
+        if (n > 0) done += static_cast<size_t>(n);
+    }
+}
+
+void ReadAll(int fd, void* data, size_t count) {
+    for (size_t done = 0; done < count;) {
+        ssize_t n = read(fd, static_cast<char*>(data) + done, count - done);
+        if (n > 0) done += static_cast<size_t>(n);
+    }
+}
+
+std::string ReadUntilText(int fd, const std::string& tail) {
+    std::string text;
+    while (text.size() < tail.size() ||
+           text.compare(text.size() - tail.size(), tail.size(), tail)) {
+        char c;
+        if (read(fd, &c, 1) == 1) text += c;
+    }
+    return text;
+}
+
+// The blocks of the image, ready to go.
+std::vector<TransferBlock> Blocks(const std::string& image) {
+    std::ifstream in(image, std::ios::binary);
+    std::vector<TransferBlock> blocks;
+    for (uint32_t k = 1; k <= ImageSize / 1024; ++k) {
+        in.read(reinterpret_cast<char*>(TransferBuffer), 1024);
+        blocks.push_back(MakeTransferBlock(static_cast<uint8_t>(k)));
+    }
+    return blocks;
+}
+
+Measurement ReferenceLoad(const std::string& image) {
+    Receiver receiver({"--esc", "0", "--flash-delay", "0", "--pace", "115200"});
+    const auto blocks = Blocks(image);
+    int fd = OpenBare(receiver.Path());
+    Measurement m;
+    const double cpuBefore = CpuSeconds();
+    const auto begin = Clock::now();
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "UPDATE %X\r\n", ImageSize);
+    WriteAll(fd, hex, std::strlen(hex));
+    ReadUntilText(fd, "\r\nC");
+    const auto started = Clock::now();
+    m.ok = true;
+    for (const auto& block : blocks) {
+        WriteAll(fd, block.data(), block.size());
+        uint8_t reply = 0;
+        ReadAll(fd, &reply, 1);
+        m.ok = m.ok && reply == ControlByteAck;
+    }
+    m.payloadSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    WriteAll(fd, &ControlByteEot, 1);
+    ReadUntilText(fd, "\r\n>");
+    m.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    m.cpuSeconds = CpuSeconds() - cpuBefore;
+    close(fd);
+    return m;
+}
+
+Measurement ReferenceReceive(const std::string& image) {
+    Receiver receiver({"--role", "source", "--once", "--in", image, "--pace", "115200"});
+    int fd = OpenBare(receiver.Path());
+    Measurement m;
+    const double cpuBefore = CpuSeconds();
+    const auto begin = Clock::now();
+    for (;;) {
+        std::string line = ReadUntilText(fd, "\r\n");
+        if (line.find("\x1B\r\n") != std::string::npos) {
+            WriteAll(fd, ">", 1);
+        } else if (line.find("IDENT") != std::string::npos) {
+            WriteAll(fd, "NEC EMMA2L Ref  \r\n>", 19);
+        } else if (line.find("VER") != std::string::npos) {
+            WriteAll(fd, "081302\r\n>", 9);
+        } else if (line.find("UPD") != std::string::npos) {
+            break;
+        }
+    }
+    WriteAll(fd, "\r\n\r\nC", 5);
+    const auto started = Clock::now();
+    m.ok = true;
+    TransferBlock block;
+    for (uint32_t k = 0; k < ImageSize / 1024; ++k) {
+        ReadAll(fd, block.data(), block.size());
+        std::copy(block.begin() + 3, block.begin() + 1027, TransferBuffer);
+        m.ok = m.ok && BlockChecksum(1024) == ((block[1027] << 8) | block[1028]);
+        WriteAll(fd, &ControlByteAck, 1);
+    }
+    m.payloadSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    WriteAll(fd, &ControlByteAck, 1);
+    WriteAll(fd, "Update Start\r\nDone\r\n>", 21);
+    m.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    m.cpuSeconds = CpuSeconds() - cpuBefore;
+    close(fd);
+    return m;
+}
+
+void PrintRow(const char* line, const char* direction, const Measurement& m, bool paced) {
+    const double rate = ImageSize / m.payloadSeconds;
+    char bound[16] = "-";
+    char core[16] = "-";
+    if (paced) {
+        std::snprintf(bound, sizeof bound, "%.2f", 100 * rate / BoundBytesPerSecond);
+        std::snprintf(core, sizeof core, "%.2f", 100 * m.cpuSeconds / m.wallSeconds);
+    }
+    const double cpuPerMiB = m.cpuSeconds * (1 << 20) / ImageSize;
+    std::printf("%-9s %-9s %12.0f %14.4f %11s %10s%s\n", line, direction, rate, cpuPerMiB, bound,
+                core, m.ok ? "" : "  (transfer failed)");
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +276,9 @@ int main(int argc, char** argv) {
     hooks::Beep = [] {};
     hooks::ShowErrorBox = [](const QString& text) { std::cerr << text.toStdString() << "\n"; };
 
+    // Optional filters: --paced, --unpaced, --load, --receive; --kib N for another size.
+    const QStringList only = QCoreApplication::arguments().mid(1);
+    if (int at = only.indexOf("--kib"); at >= 0) ImageSize = only.value(at + 1).toUInt() * 1024;
     char dir[] = "/tmp/trovelin-bench-XXXXXX";
     if (!mkdtemp(dir)) return 1;
     const std::string image = std::string(dir) + "/image.bin";
@@ -155,31 +289,23 @@ int main(int argc, char** argv) {
             out.put(static_cast<char>((i * 2654435761u) >> 24));
     }
 
-    // Optional filters: --paced, --unpaced, --load, --receive.
-    const QStringList only = QCoreApplication::arguments().mid(1);
     auto wanted = [&](const char* a, const char* b, bool first) {
         if (!only.contains(a) && !only.contains(b)) return true;
         return only.contains(first ? a : b);
     };
-    std::printf("%-8s %-9s %12s %14s %12s %10s\n", "line", "direction", "payload B/s",
+    std::printf("%-9s %-9s %12s %14s %11s %10s\n", "line", "direction", "payload B/s",
                 "CPU s per MiB", "% of bound", "% of core");
     for (bool paced : {false, true}) {
         for (bool load : {true, false}) {
             if (!wanted("--paced", "--unpaced", paced) || !wanted("--load", "--receive", load)) {
                 continue;
             }
-            Measurement m = Run(load, paced, image, saved);
-            const double rate = (ImageSize - 1024) / m.payloadSeconds;
-            const double cpuShare = 100 * m.cpuSeconds / m.wallSeconds;
-            std::fprintf(stderr, "wall %.3f s, payload %.3f s, cpu %.3f s\n", m.wallSeconds,
-                         m.payloadSeconds, m.cpuSeconds);
-            std::printf(
-                "%-8s %-9s %12.0f %14.4f %12s %10s%s\n", paced ? "115200" : "unpaced",
-                load ? "load" : "receive", rate, m.cpuSeconds,
-                paced ? std::to_string(100 * rate / BoundBytesPerSecond).substr(0, 5).c_str() : "-",
-                paced ? std::to_string(cpuShare).substr(0, 4).c_str() : "-",
-                m.ok ? "" : "  (transfer failed)");
-            std::fflush(stdout);
+            PrintRow(paced ? "115200" : "unpaced", load ? "load" : "receive",
+                     Run(load, paced, image, saved), paced);
+            if (paced) {
+                PrintRow("reference", load ? "load" : "receive",
+                         load ? ReferenceLoad(image) : ReferenceReceive(image), true);
+            }
         }
     }
     std::remove(image.c_str());

@@ -28,6 +28,9 @@ enum class Direction { Write, Read };
 constexpr auto ByteTime = std::chrono::nanoseconds(86806);
 // The longest pause for the rest of a read: short against every time-out of the port.
 constexpr auto LongestGather = std::chrono::milliseconds(4);
+// The last bytes of a read are left to wake it as they come, so the pause never makes the
+// read end later than its bytes.
+constexpr uint32_t TailBytes = 32;
 
 [[noreturn]] void Refuse(Direction direction) {
     if (direction == Direction::Write) throw Exception("Error write to com port");
@@ -88,10 +91,12 @@ bool WaitReady(AsyncRequest& request, Direction direction, const Deadlines& dead
     }
 }
 
-// Sleeps for about the time the rest of a read needs on the line, never past a deadline;
-// an abort ends the pause at once.
+// Sleeps for about the time the rest of a read, but for its tail, needs on the line, never past
+// a deadline; an abort ends the pause at once.
 void GatherRest(AsyncRequest& request, uint32_t remaining, const Deadlines& deadlines) {
-    auto until = Clock::now() + std::min<Clock::duration>(ByteTime * remaining, LongestGather);
+    if (remaining <= TailBytes) return;
+    auto until =
+        Clock::now() + std::min<Clock::duration>(ByteTime * (remaining - TailBytes), LongestGather);
     if (auto nearest = deadlines.Nearest()) until = std::min(until, *nearest);
     auto left = until - Clock::now();
     if (left <= Clock::duration::zero()) return;
