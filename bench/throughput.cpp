@@ -7,9 +7,10 @@
 //   - paced by the virtual receiver at 115200 baud 8N1: the payload rate as a share of the
 //     protocol's bound (1024 payload bytes for every 1030 bytes on the line), and this
 //     process's CPU as a share of one core.
-// The rate is taken from the "START" line to the last progress report, so the dialogue and the
-// closing texts, which do not depend on us, stay out of it. Each paced row has a reference row
-// beside it: the same exchange done bare, with blocking reads and writes on the terminal and
+// The rate is taken from the "START" line to the line that follows the last block ("Wait until
+// flash write" after the acknowledged end of a load, "Done" after a receive), so the dialogue
+// and the closing texts, which do not depend on us, stay out of it. Each paced row has a reference
+// row beside it: the same exchange done bare, with blocking reads and writes on the terminal and
 // nothing else, which shows what the pseudo-terminal and the virtual receiver allow.
 #include <fcntl.h>
 #include <spawn.h>
@@ -93,7 +94,7 @@ double CpuSeconds() {
 }
 
 struct Measurement {
-    double payloadSeconds = 0;  // from "START" to the last block
+    double payloadSeconds = 0;  // from "START" to the end of the blocks
     double wallSeconds = 0;     // the whole operation
     double cpuSeconds = 0;      // this process, the whole operation
     bool ok = false;
@@ -119,10 +120,9 @@ Measurement Run(bool load, bool paced, const std::string& image, const std::stri
     Measurement m;
     Clock::time_point started, finished;
     QObject::connect(form.Log, &QPlainTextEdit::textChanged, [&] {
-        if (form.Log->document()->lastBlock().text() == "START") started = Clock::now();
-    });
-    QObject::connect(form.Gauge1, &QProgressBar::valueChanged, [&](int value) {
-        if (static_cast<uint32_t>(value) == ImageSize) finished = Clock::now();
+        const QString line = form.Log->document()->lastBlock().text();
+        if (line == "START") started = Clock::now();
+        if (line == (load ? "Wait until flash write" : "Done")) finished = Clock::now();
     });
 
     const double cpuBefore = CpuSeconds();
@@ -202,14 +202,15 @@ Measurement ReferenceLoad(const std::string& image) {
     ReadUntilText(fd, "\r\nC");
     const auto started = Clock::now();
     m.ok = true;
+    uint8_t reply = 0;
     for (const auto& block : blocks) {
         WriteAll(fd, block.data(), block.size());
-        uint8_t reply = 0;
         ReadAll(fd, &reply, 1);
         m.ok = m.ok && reply == ControlByteAck;
     }
-    m.payloadSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     WriteAll(fd, &ControlByteEot, 1);
+    ReadAll(fd, &reply, 1);
+    m.payloadSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     ReadUntilText(fd, "\r\n>");
     m.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
     m.cpuSeconds = CpuSeconds() - cpuBefore;

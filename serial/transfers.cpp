@@ -5,8 +5,7 @@
 // kernel has at once; in between, the request sleeps in ppoll on the tty and on its own
 // wake-up descriptor, until the nearer of its two deadlines. The total deadline is fixed when
 // the request starts; the interval deadline starts after the first received byte and moves
-// with each one. A read that got part of its bytes first lets the rest arrive for about the
-// time they take on the line, so a block costs a few wake-ups rather than one every few bytes.
+// with each one.
 #include <poll.h>
 #include <unistd.h>
 
@@ -23,14 +22,6 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 enum class Direction { Write, Read };
-
-// One byte at 115200 baud, 8N1.
-constexpr auto ByteTime = std::chrono::nanoseconds(86806);
-// The longest pause for the rest of a read: short against every time-out of the port.
-constexpr auto LongestGather = std::chrono::milliseconds(4);
-// The last bytes of a read are left to wake it as they come, so the pause never makes the
-// read end later than its bytes.
-constexpr uint32_t TailBytes = 32;
 
 [[noreturn]] void Refuse(Direction direction) {
     if (direction == Direction::Write) throw Exception("Error write to com port");
@@ -91,21 +82,6 @@ bool WaitReady(AsyncRequest& request, Direction direction, const Deadlines& dead
     }
 }
 
-// Sleeps for about the time the rest of a read, but for its tail, needs on the line, never past
-// a deadline; an abort ends the pause at once.
-void GatherRest(AsyncRequest& request, uint32_t remaining, const Deadlines& deadlines) {
-    if (remaining <= TailBytes) return;
-    auto until =
-        Clock::now() + std::min<Clock::duration>(ByteTime * (remaining - TailBytes), LongestGather);
-    if (auto nearest = deadlines.Nearest()) until = std::min(until, *nearest);
-    auto left = until - Clock::now();
-    if (left <= Clock::duration::zero()) return;
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-    timespec limit{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
-    pollfd wake{request.WakeFd(), POLLIN, 0};
-    if (ppoll(&wake, 1, &limit, nullptr) > 0) throw EAbort("Abort Async");
-}
-
 uint32_t Transfer(int handle, Direction direction, uint8_t* data, uint32_t count) {
     auto port = FindPort(handle);
     if (!port) Refuse(direction);
@@ -128,9 +104,6 @@ uint32_t Transfer(int handle, Direction direction, uint8_t* data, uint32_t count
             readable = false;
             if (deadlines.intervalMs != 0) {
                 deadlines.interval = Clock::now() + milliseconds(deadlines.intervalMs);
-            }
-            if (direction == Direction::Read && done < count) {
-                GatherRest(request, count - done, deadlines);
             }
             continue;
         }

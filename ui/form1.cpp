@@ -241,6 +241,10 @@ void TForm1::BuildControls() {
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(10000);
+    // A transfer's progress is looked at this often: smooth to the eye, and no round trip to
+    // the window for each block.
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(50);
 
     // Log, then each panel's controls in their own order; the strip and PCon take no focus.
     QWidget* const tabOrder[] = {Log,   BInit, BLoad,  BErase, BRestart, ComBox,
@@ -262,6 +266,7 @@ void TForm1::ConnectHandlers() {
     connect(BDl, &QPushButton::clicked, this, guarded(&TForm1::BDlClick));
     connect(Babort, &QPushButton::clicked, this, guarded(&TForm1::BabortClick));
     connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
+    connect(progressTimer_, &QTimer::timeout, this, guarded(&TForm1::ShowNewProgress));
 
     // A pick from the list (or an arrow key) opens at once; a typed name when it is confirmed
     // with Enter or the selector is left, not at every keystroke.

@@ -105,7 +105,12 @@ class TForm1 : public QWidget {
     template <typename Worker>
     void StopWorker(Worker* worker);
 
+    // Shows the worker's progress count when it has changed; run by progressTimer_ while busy.
+    void ShowNewProgress();
+
     bool closing_ = false;
+    QTimer* progressTimer_;
+    uint32_t shownProgress_ = 0;
     std::unique_ptr<DLThread> sendWorker_;
     std::unique_ptr<RDThread> receiveWorker_;
 };

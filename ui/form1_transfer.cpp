@@ -77,11 +77,21 @@ std::array<QWidget*, 7> TForm1::BusySet() const {
 void TForm1::SetBusy() {
     for (QWidget* control : BusySet())
         control->setEnabled(false);
+    shownProgress_ = TransferProgress;
+    progressTimer_->start();
 }
 
 void TForm1::SetIdle() {
     for (QWidget* control : BusySet())
         control->setEnabled(true);
+    progressTimer_->stop();
+    ShowNewProgress();  // the last count of the transfer
+}
+
+void TForm1::ShowNewProgress() {
+    if (TransferProgress == shownProgress_) return;
+    shownProgress_ = TransferProgress;
+    ShowTransferProgress();
 }
 
 void TForm1::LogWorkerMessage() {

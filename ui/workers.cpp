@@ -19,9 +19,6 @@ RDThread* ReceiveWorker = nullptr;
 
 namespace {
 
-// A progress count is on its way to the window.
-std::atomic<bool> progressPosted{false};
-
 // Runs procedure on the window's thread and waits until it has run; an error it raises is
 // raised again here.
 template <typename Procedure>
@@ -50,15 +47,7 @@ class WindowReport : public TransferReport {
         Synchronize([] { Form1->LogWorkerMessage(); });
     }
     void Progress(uint32_t bytes) override {
-        TransferProgress = bytes;
-        if (progressPosted.exchange(true)) return;
-        QMetaObject::invokeMethod(
-            Form1,
-            [] {
-                progressPosted = false;  // before the count is read: a later one posts again
-                Form1->ShowTransferProgress();
-            },
-            Qt::QueuedConnection);
+        TransferProgress = bytes;  // the window looks at it while busy
     }
     void AnnouncedSize(uint32_t size) override {
         Synchronize([size] { Form1->SetGaugeMaximum(size); });

@@ -2,9 +2,10 @@
 //
 // A worker does all the port input and output of one transfer. It reaches the window only
 // through its thread: each log line is handed over with Synchronize, and the worker waits until
-// the window has shown it; a progress count is posted without waiting, so that painting the
-// bar never holds up the line (a newer count replaces one not yet shown). Its end reaches the
-// window through QThread::finished (SendFinished, ReceiveFinished), after every posted count.
+// the window has shown it. A progress count is only stored: the window looks at it several
+// times a second while it is busy and once more when it turns idle, so that neither a paint nor
+// a wake-up of the window's thread falls into the line's turn-round after each block. Its end
+// reaches the window through QThread::finished (SendFinished, ReceiveFinished).
 #pragma once
 
 #include <QThread>
