@@ -218,6 +218,16 @@ TEST_F(WindowTest, InitBootConnectsAndKeepsOtherPortOperationsOffMeanwhile) {
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(WindowTest, AbortWithNothingRunningOnlySaysSo) {
+    PtyPair line;
+    Start(QString::fromStdString(line.SlavePath()));
+    form->Babort->click();
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"Aborting operation"});
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(line.ReceiveUntilQuiet(100ms), "");
+}
+
 TEST_F(WindowTest, EraseKeepsTheWindowAnsweringWhileTheReceiverErases) {
     SimProcess sim({"--esc", "0", "--erase-delay", "4000"});
     Start(QString::fromStdString(sim.PtyPath()));
