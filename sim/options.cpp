@@ -37,12 +37,12 @@ double ToSeconds(const std::string& name, const std::string& text) {
 Options ParseOptions(int argc, char** argv) {
     Options o;
     enum Scope { kBoth, kBoot, kSource };
-    struct Spec {
+    struct Rule {
         Scope scope;
         bool takes_value;
         std::function<void(const std::string&)> apply;
     };
-    const std::map<std::string, Spec> specs = {
+    const std::map<std::string, Rule> rules = {
         {"help", {kBoth, false, [&](auto&) { o.help = true; }}},
         {"role",
          {kBoth, true,
@@ -113,16 +113,16 @@ Options ParseOptions(int argc, char** argv) {
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        auto it = specs.find(name);
-        if (it == specs.end()) throw UsageError("unknown option --" + name);
-        const Spec& spec = it->second;
-        if (spec.takes_value && !value) {
+        auto it = rules.find(name);
+        if (it == rules.end()) throw UsageError("unknown option --" + name);
+        const Rule& rule = it->second;
+        if (rule.takes_value && !value) {
             if (i + 1 >= argc) throw UsageError("--" + name + " needs a value");
             value = argv[++i];
         }
-        if (!spec.takes_value && value) throw UsageError("--" + name + " takes no value");
-        spec.apply(value.value_or(""));
-        used.insert(spec.scope);
+        if (!rule.takes_value && value) throw UsageError("--" + name + " takes no value");
+        rule.apply(value.value_or(""));
+        used.insert(rule.scope);
     }
     if (o.help) return o;
     if (o.role == Role::kBootLoader && used.count(kSource)) {
