@@ -28,3 +28,10 @@ class EConvertError : public Exception {
   public:
     explicit EConvertError(const std::string& message) : Exception(message) {}
 };
+
+// The device behind an open port went away (an adapter pulled out): a refused read or write,
+// with the same message, that callers can tell apart from a port that was never open.
+class EPortGone : public Exception {
+  public:
+    explicit EPortGone(const std::string& message) : Exception(message) {}
+};

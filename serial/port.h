@@ -1,9 +1,10 @@
 // The serial port: one open device, its line settings and time-outs, and blocking transfers.
 //
-// A port is named by its device path (/dev/ttyUSB0, /dev/pts/7, or a symlink to one) and is
-// known to callers by its handle, a descriptor number; -1 is the invalid handle. OpenPort
-// takes the device exclusively (flock and TIOCEXCL), sets it raw at 115200 8N1 with no flow
-// control, DTR on and RTS off, and keeps a time-out record with it.
+// A port is named as its system names it (a device path such as /dev/ttyUSB0 or /dev/pts/7, or
+// a symlink to one; COM3 on Windows) and is known to callers by its handle, a number the port
+// layer gives out; -1 is the invalid handle. OpenPort takes the device exclusively, sets it raw
+// at 115200 8N1 with no flow control, DTR on and RTS off, and keeps a time-out record with it.
+// A port that fails any step of opening is closed again: nothing can be written to it.
 //
 // Every transfer (PortWrite, PortRead and their text forms) is one request: it ends when its
 // bytes are through, when the port's time-outs end it (a smaller count, not an error), or when
@@ -15,8 +16,6 @@
 // so an abort ends exactly the requests pending at that moment. Bytes travel unchanged: NUL,
 // CR, 0x11, 0x13 and 0xFF included.
 #pragma once
-
-#include <termios.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -40,22 +39,33 @@ constexpr CommTimeouts NormalTimeoutValues{500, 1, 1000, 1, 500};
 // The time-outs "Init boot" uses while it connects: a one-byte read ends after at most 50 ms.
 constexpr CommTimeouts ShortTimeouts{50, 0, 50, 0, 50};
 
-// Line events that WaitLineEvent can wait for.
-constexpr uint32_t EV_RXCHAR = 0x0001;  // a byte was received
-constexpr uint32_t EV_RXFLAG = 0x0002;  // a NUL byte was received (counted as any byte here)
-constexpr uint32_t EV_RLSD = 0x0020;    // the carrier-detect line changed
-constexpr uint32_t LineEventMask = EV_RXCHAR | EV_RXFLAG | EV_RLSD;
+// Line events that WaitLineEvent can wait for (the values of the Windows event mask).
+constexpr uint32_t LineEventRxChar = 0x0001;  // a byte was received
+constexpr uint32_t LineEventRxFlag = 0x0002;  // a NUL byte was received (counted as any byte)
+constexpr uint32_t LineEventRlsd = 0x0020;    // the carrier-detect line changed
+constexpr uint32_t LineEventMask = LineEventRxChar | LineEventRxFlag | LineEventRlsd;
+
+// The line settings OpenPort applies: 115200 baud, 8 data bits, no parity, one stop bit, raw
+// bytes, no flow control of any kind, DTR on, RTS off.
+struct LineSettings {
+    uint32_t BaudRate = 0;
+    uint8_t ByteSize = 0;
+    bool Parity = false;
+    uint8_t StopBits = 0;  // how many: 1 or 2
+    bool FlowControl = false;
+    bool Dtr = false;
+    bool Rts = false;
+};
 
 // The one open port of the program, its settings and its time-outs as OpenPort applied them.
 extern int PortHandle;
-extern termios PortSettings;
+extern LineSettings PortSettings;
 extern CommTimeouts NormalTimeouts;
 
-// Opens and configures the named port into handle (set at once: the port, or -1 when the device
-// could not be opened). Returns false when any step fails; why then holds the port's name and
-// the system's reason, worded for a technician. A step that fails after the device was opened
-// leaves it open in handle until ClosePort.
-bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, termios& settings,
+// Opens and configures the named port into handle (the port, or -1). Returns false when any
+// step fails; the device is then closed again and handle is -1, and why holds the port's name
+// and the system's reason, worded for a technician.
+bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, LineSettings& settings,
               std::string* why = nullptr);
 
 // Closes the port; false when the handle was not an open port. Requests still pending on it
@@ -86,8 +96,9 @@ void ListComPorts(std::vector<std::string>& list, const std::string& sysClassTty
 using WaitIdle = std::function<bool()>;
 
 // Waits up to timeoutMs for a line event of mask that happens after the wait began: a byte
-// received (EV_RXCHAR, EV_RXFLAG) or a change of carrier detect (EV_RLSD). True when one came;
-// false on time-out, on a handle that is not open, or when idle asked to stop.
+// received (LineEventRxChar, LineEventRxFlag) or a change of carrier detect (LineEventRlsd).
+// True when one came; false on time-out, on a handle that is not open, or when idle asked to
+// stop.
 bool WaitLineEvent(int handle, uint32_t mask, uint32_t timeoutMs, const WaitIdle& idle = {});
 
 // Ends every transfer pending on the port at this moment, in any thread, as EAbort "Abort
@@ -96,8 +107,9 @@ bool WaitLineEvent(int handle, uint32_t mask, uint32_t timeoutMs, const WaitIdle
 void AbortPortIo(int handle);
 
 // Blocking transfers. Exception "Error write to com port" when the port refuses a write,
-// Exception "ReadFailed" when it refuses a read (the handle is not open, the device is gone),
-// EAbort "Abort Async" when AbortPortIo ended the transfer.
+// Exception "ReadFailed" when it refuses a read (the handle is not open), EPortGone with the
+// same messages when the device went away (an adapter pulled out), EAbort "Abort Async" when
+// AbortPortIo ended the transfer.
 uint32_t PortWrite(int handle, const void* data, uint32_t count);
 uint32_t PortWriteText(int handle, const std::string& text);
 uint32_t PortRead(int handle, void* buffer, uint32_t count);

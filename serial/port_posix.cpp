@@ -4,6 +4,7 @@
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +16,7 @@
 #include "serial/port_state.h"
 
 int PortHandle = InvalidHandle;
-termios PortSettings{};
+LineSettings PortSettings{};
 CommTimeouts NormalTimeouts{};
 
 namespace {
@@ -45,7 +46,8 @@ bool NoModemLines(int error) {
     return error == ENOTTY || error == EINVAL;
 }
 
-bool Configure(int fd, termios& settings) {
+bool Configure(int fd) {
+    termios settings;
     if (tcgetattr(fd, &settings) != 0) return false;
     cfmakeraw(&settings);
     settings.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK | IGNPAR | IGNBRK | BRKINT);
@@ -124,19 +126,18 @@ void AsyncRequest::Wake() {
     [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
 }
 
-bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, termios& settings,
+bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, LineSettings& settings,
               std::string* why) {
-    auto fail = [why](std::string text) {
+    auto fail = [&handle, why](std::string text) {
+        if (handle != InvalidHandle) ClosePort(handle);
+        handle = InvalidHandle;
         if (why) *why = std::move(text);
         return false;
     };
-    if (name.empty()) {
-        handle = InvalidHandle;
-        return fail(Reason(name, "no port name given"));
-    }
+    handle = InvalidHandle;
+    if (name.empty()) return fail(Reason(name, "no port name given"));
     int fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        handle = InvalidHandle;
         return fail(errno == EBUSY ? Reason(name, "in use by another program")
                                    : SystemReason(name, errno));
     }
@@ -145,14 +146,12 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, term
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int error = errno;
         close(fd);
-        handle = InvalidHandle;
         return fail(error == EWOULDBLOCK ? Reason(name, "in use by another program")
                                          : SystemReason(name, error));
     }
     if (ioctl(fd, TIOCEXCL) != 0 && !NoModemLines(errno)) {
         int error = errno;
         close(fd);
-        handle = InvalidHandle;
         return fail(SystemReason(name, error));
     }
 
@@ -161,12 +160,13 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, term
     handle = fd;
 
     if (!isatty(fd)) return fail(Reason(name, "not a serial port"));
-    if (!Configure(fd, settings)) {
+    if (!Configure(fd)) {
         return fail(Reason(name, std::string("line settings refused: ") + std::strerror(errno)));
     }
     if (!SetModemLines(fd)) {
         return fail(Reason(name, std::string("modem lines refused: ") + std::strerror(errno)));
     }
+    settings = {115200, 8, false, 1, false, true, false};
     timeouts = NormalTimeoutValues;
     SetCommTimeouts(fd, timeouts);
     tcflush(fd, TCIOFLUSH);  // what arrived before we were listening is not for us
@@ -230,14 +230,14 @@ bool WaitLineEvent(int handle, uint32_t mask, uint32_t timeoutMs, const WaitIdle
     auto port = FindPort(handle);
     if (!port) return false;
     const int fd = port->fd;
-    const bool watchInput = mask & (EV_RXCHAR | EV_RXFLAG);
+    const bool watchInput = mask & (LineEventRxChar | LineEventRxFlag);
     const auto deadline = Clock::now() + milliseconds(timeoutMs);
 
     // Only what arrives after the wait began counts, so compare against what already waits.
     int waiting = 0;
     if (watchInput && ioctl(fd, FIONREAD, &waiting) != 0) return false;
     int lines = 0;
-    const bool watchCarrier = (mask & EV_RLSD) && ioctl(fd, TIOCMGET, &lines) == 0;
+    const bool watchCarrier = (mask & LineEventRlsd) && ioctl(fd, TIOCMGET, &lines) == 0;
     const int carrier = lines & TIOCM_CD;
 
     for (;;) {

@@ -23,9 +23,17 @@ using std::chrono::milliseconds;
 
 enum class Direction { Write, Read };
 
+const char* RefusalText(Direction direction) {
+    return direction == Direction::Write ? "Error write to com port" : "ReadFailed";
+}
+
 [[noreturn]] void Refuse(Direction direction) {
-    if (direction == Direction::Write) throw Exception("Error write to com port");
-    throw Exception("ReadFailed");
+    throw Exception(RefusalText(direction));
+}
+
+// The device went away under the request (an adapter pulled out).
+[[noreturn]] void Gone(Direction direction) {
+    throw EPortGone(RefusalText(direction));
 }
 
 struct Deadlines {
@@ -78,7 +86,7 @@ bool WaitReady(AsyncRequest& request, Direction direction, const Deadlines& dead
         if (ready == 0) continue;  // the deadline test above ends it
         const short ok = direction == Direction::Read ? POLLIN : POLLOUT;
         if (fds[0].revents & ok) return true;
-        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) Refuse(direction);
+        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) Gone(direction);
     }
 }
 
@@ -108,8 +116,11 @@ uint32_t Transfer(int handle, Direction direction, uint8_t* data, uint32_t count
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) Refuse(direction);
-        if (n == 0 && readable) Refuse(direction);  // end of file on a tty: the device is gone
+        if (n < 0 && errno != EAGAIN) {
+            if (errno == EIO || errno == ENXIO || errno == ENODEV) Gone(direction);
+            Refuse(direction);
+        }
+        if (n == 0 && readable) Gone(direction);  // end of file on a tty: the device is gone
         readable = WaitReady(request, direction, deadlines);
         if (!readable) break;
     }

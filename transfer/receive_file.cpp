@@ -79,7 +79,7 @@ void DrainUntilQuiet(int port, TransferReport& report) {
     do {
         CheckStop(report);
         PurgePort(port);
-    } while (WaitLineEvent(port, EV_RXCHAR, QuietMilliseconds));
+    } while (WaitLineEvent(port, LineEventRxChar, QuietMilliseconds));
     PurgePort(port);
 }
 

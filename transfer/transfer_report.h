@@ -18,4 +18,7 @@ class TransferReport {
     virtual void Beep() = 0;
     // True once the operator asked the transfer to stop; tested before each port operation.
     virtual bool StopRequested() = 0;
+    // The port's device went away during the transfer (an adapter pulled out); the transfer
+    // has logged it and ends.
+    virtual void PortGone() {}
 };

@@ -34,7 +34,7 @@ class ConsoleTest : public ::testing::Test {
 
     int port = InvalidHandle;
     CommTimeouts timeouts{};
-    termios settings{};
+    LineSettings settings{};
     std::vector<std::string> log;
     PlainConsoleHost host{[this](const std::string& line) { log.push_back(line); }};
 };

@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "serial/port_state.h"
+#include "support/files.h"
 #include "support/pty_pair.h"
 
 using namespace std::chrono_literals;
@@ -44,7 +46,7 @@ class PortTest : public ::testing::Test {
     PtyPair line;
     int handle = InvalidHandle;
     CommTimeouts timeouts{};
-    termios settings{};
+    LineSettings settings{};
 };
 
 // Failures of a port the fixture opened.
@@ -81,11 +83,20 @@ std::string MessageOf(F&& f) {
 }  // namespace
 
 TEST_F(PortTest, OpenAppliesRawLineAndNormalTimeouts) {
-    EXPECT_EQ(cfgetospeed(&settings), B115200);
-    EXPECT_EQ(settings.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS | CLOCAL | CREAD),
+    termios tio{};
+    ASSERT_EQ(tcgetattr(FindPort(handle)->fd, &tio), 0);
+    EXPECT_EQ(cfgetospeed(&tio), B115200);
+    EXPECT_EQ(tio.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS | CLOCAL | CREAD),
               static_cast<tcflag_t>(CS8 | CLOCAL | CREAD));
-    EXPECT_EQ(settings.c_iflag & (IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP), 0u);
-    EXPECT_EQ(settings.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(tio.c_iflag & (IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP), 0u);
+    EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(settings.BaudRate, 115200u);
+    EXPECT_EQ(settings.ByteSize, 8u);
+    EXPECT_FALSE(settings.Parity);
+    EXPECT_EQ(settings.StopBits, 1u);
+    EXPECT_FALSE(settings.FlowControl);
+    EXPECT_TRUE(settings.Dtr);
+    EXPECT_FALSE(settings.Rts);
 
     CommTimeouts inForce{};
     ASSERT_TRUE(GetCommTimeouts(handle, inForce));
@@ -228,18 +239,23 @@ TEST_F(PortErrors, AVanishedDeviceFailsTheTransferInsteadOfSpinning) {
     ASSERT_TRUE(SetCommTimeouts(handle, {0, 0, 0, 0, 0}));  // only the hang-up can end the read
     auto reader = std::async(std::launch::async, [&] {
         char byte;
-        return MessageOf([&] { PortRead(handle, &byte, 1); });
+        try {
+            PortRead(handle, &byte, 1);
+        } catch (const EPortGone& e) {
+            return std::string("gone: ") + e.what();
+        }
+        return std::string("no EPortGone");
     });
     AwaitPending();
     line.CloseMaster();
     ASSERT_EQ(reader.wait_for(10s), std::future_status::ready);
-    EXPECT_EQ(reader.get(), "ReadFailed");
+    EXPECT_EQ(reader.get(), "gone: ReadFailed");
 }
 
 TEST(PortOpen, IsExclusiveAndSaysWhyItFails) {
     PtyPair line;
     CommTimeouts timeouts{};
-    termios settings{};
+    LineSettings settings{};
     int first = InvalidHandle;
     ASSERT_TRUE(OpenPort(first, line.SlavePath(), timeouts, settings));
 
@@ -248,9 +264,14 @@ TEST(PortOpen, IsExclusiveAndSaysWhyItFails) {
         std::string reason;
     };
     std::string missing = "/dev/trovelin-no-such-port";
+    // A file that opens but is no terminal: closed again, and never written to.
+    TempDir dir;
+    const std::string notAPort = dir.File("not-a-port");
+    WriteWholeFile(notAPort, "firmware");
     for (const Case& c :
          {Case{line.SlavePath(), "in use by another program"},
-          Case{missing, "No such file or directory"}, Case{"", "no port name given"}}) {
+          Case{missing, "No such file or directory"}, Case{"", "no port name given"},
+          Case{notAPort, "not a serial port"}}) {
         int second = 1234;
         std::string why;
         EXPECT_FALSE(OpenPort(second, c.name, timeouts, settings, &why)) << c.name;
@@ -258,7 +279,9 @@ TEST(PortOpen, IsExclusiveAndSaysWhyItFails) {
         EXPECT_NE(why.find(c.reason), std::string::npos) << why;
         EXPECT_NE(why.find("\"" + c.name + "\""), std::string::npos) << why;
         EXPECT_FALSE(ClosePort(second));
+        EXPECT_THROW(PortWriteText(second, "RESTART\r\n"), Exception);
     }
+    EXPECT_EQ(ReadWholeFile(notAPort), "firmware");
     ClosePort(first);
 
     // Held by another program.

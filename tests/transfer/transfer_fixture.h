@@ -26,7 +26,7 @@ class TransferFixture : public ::testing::Test {
     TempDir dir;
     int port = InvalidHandle;
     CommTimeouts timeouts{};
-    termios settings{};
+    LineSettings settings{};
     FileOfBytes file;
     RecordingReport report;
 };

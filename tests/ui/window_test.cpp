@@ -146,7 +146,7 @@ TEST_F(WindowTest, PickingAndTypingPortNames) {
     PtyPair held, free;
     int other = InvalidHandle;
     CommTimeouts t{};
-    termios s{};
+    LineSettings s{};
     ASSERT_TRUE(OpenPort(other, held.SlavePath(), t, s));  // the first port is taken
     ports = {held.SlavePath(), free.SlavePath()};
     Start();
