@@ -268,10 +268,9 @@ TEST(PortOpen, IsExclusiveAndSaysWhyItFails) {
     TempDir dir;
     const std::string notAPort = dir.File("not-a-port");
     WriteWholeFile(notAPort, "firmware");
-    for (const Case& c :
-         {Case{line.SlavePath(), "in use by another program"},
-          Case{missing, "No such file or directory"}, Case{"", "no port name given"},
-          Case{notAPort, "not a serial port"}}) {
+    for (const Case& c : {Case{line.SlavePath(), "in use by another program"},
+                          Case{missing, "No such file or directory"},
+                          Case{"", "no port name given"}, Case{notAPort, "not a serial port"}}) {
         int second = 1234;
         std::string why;
         EXPECT_FALSE(OpenPort(second, c.name, timeouts, settings, &why)) << c.name;
