@@ -1,5 +1,5 @@
 // TImageList, TChangeLink and TFreeNotifiable: the list of pixmaps and its two kinds of followers.
-#include "ui/image_list.h"
+#include "ui/qt/image_list.h"
 
 #include <QPainter>
 

@@ -7,7 +7,7 @@
 // list do not repaint the strip; the next painting shows them.
 #pragma once
 
-#include "ui/image_list.h"
+#include "ui/qt/image_list.h"
 
 #include <QFrame>
 #include <QString>

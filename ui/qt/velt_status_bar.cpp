@@ -1,5 +1,5 @@
 // TVeltStatusBar: the status strip's creation, its image list and its painting.
-#include "ui/velt_status_bar.h"
+#include "ui/qt/velt_status_bar.h"
 
 #include <QPainter>
 #include <QPalette>

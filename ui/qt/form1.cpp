@@ -1,5 +1,5 @@
-// The window's controls: what each shows, where it sits, and which handler it calls.
-#include "ui/form1.h"
+// The window's controls: what each shows, where it sits, and where its events go.
+#include "ui/qt/form1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,17 +11,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "serial/exceptions.h"
-#include "ui/application.h"
-#include "ui/workers.h"
-
-TForm1* Form1 = nullptr;
+#include "ui/qt/application.h"
 
 namespace {
-
-// Colours of the port indicator.
-const QColor clGreen(0, 128, 0);
-const QColor clRed(255, 0, 0);
 
 // The system colours of the layout, as roles of the platform's palette, so that they follow the
 // desktop's scheme. Qt has no caption colours: the classic Windows scheme paints an inactive
@@ -123,29 +115,21 @@ void PaintAsGauge(QProgressBar* gauge) {
     gauge->setPalette(colours);
 }
 
-void SetBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    Form1 = this;
+TForm1::TForm1(QWidget* parent) : QWidget(parent), logic_(*this) {
     setWindowTitle("Trovelin");
     BuildControls();
     ConnectHandlers();
-    Timer1->start();  // counting from the moment the window exists
+    if (TApplication* application = Application()) {
+        application->OnException = [this](const std::exception& error) {
+            logic_.AppException(error);
+        };
+    }
 }
 
 TForm1::~TForm1() {
-    StopEverything();
-    if (SendWorker == sendWorker_.get()) SendWorker = nullptr;
-    if (ReceiveWorker == receiveWorker_.get()) ReceiveWorker = nullptr;
-    if (Form1 == this) Form1 = nullptr;
+    if (TApplication* application = Application()) application->OnException = nullptr;
 }
 
 void TForm1::BuildControls() {
@@ -222,29 +206,11 @@ void TForm1::BuildControls() {
     PCon->setBackgroundRole(QPalette::Window);  // its own colour, not Panel3's
     // Its hint is kept but never shown: neither the indicator nor its panel shows hints.
     PCon->setProperty("hint", QString("Состояние порта"));
-    SetBackground(PCon, clGreen);
+    SetPortColour(PortColour::Green);
 
-    // The filters show their names only, as "Image File", not "Image File (*.img)".
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
-    OpenDialog1->setDefaultSuffix("img");
-    OpenDialog1->setNameFilters({"Image File (*.img)", "Binarry file (*.bin)", "All (*)"});
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setDefaultSuffix("img");
-    SaveDialog1->setNameFilters({"Image file (*.img)", "Binarry file (*.bin)", "All (*)"});
-
+    // The logic starts them with their intervals.
     Timer1 = new QTimer(this);
-    Timer1->setInterval(10000);
-    // A transfer's progress is looked at this often: smooth to the eye, and no round trip to
-    // the window for each block.
     progressTimer_ = new QTimer(this);
-    progressTimer_->setInterval(50);
 
     // Log, then each panel's controls in their own order; the strip and PCon take no focus.
     QWidget* const tabOrder[] = {Log,   BInit, BLoad,  BErase, BRestart, ComBox,
@@ -255,36 +221,53 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::ConnectHandlers() {
-    auto guarded = [this](void (TForm1::*handler)()) {
-        return [this, handler] { Application()->Guard([&] { (this->*handler)(); }); };
+    auto click = [this](QPushButton* button, Control control) {
+        connect(button, &QPushButton::clicked, this, [this, control] { logic_.Clicked(control); });
     };
-    connect(BInit, &QPushButton::clicked, this, guarded(&TForm1::BInitClick));
-    connect(BLoad, &QPushButton::clicked, this, guarded(&TForm1::BLoadClick));
-    connect(BErase, &QPushButton::clicked, this, guarded(&TForm1::BEraseClick));
-    connect(BRestart, &QPushButton::clicked, this, guarded(&TForm1::BRestartClick));
-    connect(BSave, &QPushButton::clicked, this, guarded(&TForm1::BSaveClick));
-    connect(BDl, &QPushButton::clicked, this, guarded(&TForm1::BDlClick));
-    connect(Babort, &QPushButton::clicked, this, guarded(&TForm1::BabortClick));
-    connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
-    connect(progressTimer_, &QTimer::timeout, this, guarded(&TForm1::ShowNewProgress));
+    click(BInit, Control::BInit);
+    click(BLoad, Control::BLoad);
+    click(BErase, Control::BErase);
+    click(BRestart, Control::BRestart);
+    click(BSave, Control::BSave);
+    click(BDl, Control::BDl);
+    click(Babort, Control::Babort);
+    connect(Timer1, &QTimer::timeout, this, [this] { logic_.TimerFired(Timer::Timer1); });
+    connect(progressTimer_, &QTimer::timeout, this,
+            [this] { logic_.TimerFired(Timer::ProgressPoll); });
 
     // A pick from the list (or an arrow key) opens at once; a typed name when it is confirmed
     // with Enter or the selector is left, not at every keystroke.
-    connect(ComBox, &QComboBox::activated, this, guarded(&TForm1::ComBoxChange));
+    connect(ComBox, &QComboBox::activated, this, &TForm1::PortChanged);
     QLineEdit* edit = ComBox->lineEdit();
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, guarded] {
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
         if (!edit->isModified()) return;
         edit->setModified(false);
-        guarded (&TForm1::ComBoxChange)();
+        PortChanged();
     });
 }
 
-void TForm1::ShowPortState(bool open) {
-    SetBackground(PCon, open ? clGreen : clRed);
-    if (!open) throw Exception("Port not open!");
+// Enter on a typed name that is also listed raises several of the signals above: they make one
+// change, handed to the logic once the key press has been handled.
+void TForm1::PortChanged() {
+    if (portChangePending_) return;
+    portChangePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            portChangePending_ = false;
+            logic_.Changed(Control::ComBox);
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm1::FormCreate(const QStringList& portNames) {
+    std::vector<std::string> names;
+    for (const QString& name : portNames)
+        names.push_back(name.toStdString());
+    logic_.Created(names);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    StopEverything();
+    logic_.Closing();
     event->accept();
 }
