@@ -6,6 +6,7 @@
 
 #include "support/pty_pair.h"
 #include "transfer/load_command.h"
+#include "ui/logic/window_report.h"
 #include "window_fixture.h"
 
 using namespace std::chrono_literals;
@@ -248,8 +249,9 @@ TEST_F(WindowTest, APortThatVanishesTurnsTheIndicatorRedAndIsNamed) {
     PtyPair line;
     Start({line.SlavePath()});
     // What a worker's report does when the engine finds the device gone.
-    RDThread worker(*window);
-    WorkerReport report(*window, worker);
+    HandOver handOver(view);
+    RDThread worker(handOver, window->SaveFile);
+    WindowReport report(*window, worker);
     std::thread engine([&] { report.PortGone(); });
     ASSERT_TRUE(view.RunUntil([&] { return Red(); }));
     engine.join();

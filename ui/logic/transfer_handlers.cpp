@@ -8,6 +8,7 @@
 #include "serial/port.h"
 #include "transfer/load_command.h"
 #include "ui/logic/window_logic.h"
+#include "ui/logic/window_report.h"
 
 namespace {
 
@@ -65,9 +66,9 @@ void WindowLogic::BLoadClick() {
     }
 
     SetBusy();
-    SendWorker = std::make_unique<DLThread>(*this, static_cast<uint32_t>(size));
+    SendWorker = std::make_unique<DLThread>(handOver_, LoadFile, static_cast<uint32_t>(size));
     SendWorker->OnTerminate = [this] { SendFinished(); };
-    SendWorker->Start();
+    SendWorker->Start(std::make_unique<WindowReport>(*this, *SendWorker));
 }
 
 void WindowLogic::BSaveClick() {
@@ -87,9 +88,9 @@ void WindowLogic::BDlClick() {
     if (SaveFileName.empty()) return;
     AddLogLine("Select in reciever menu \"Transfer programm\"");
     SetBusy();
-    ReceiveWorker = std::make_unique<RDThread>(*this);
+    ReceiveWorker = std::make_unique<RDThread>(handOver_, SaveFile);
     ReceiveWorker->OnTerminate = [this] { ReceiveFinished(); };
-    ReceiveWorker->Start();
+    ReceiveWorker->Start(std::make_unique<WindowReport>(*this, *ReceiveWorker));
 }
 
 void WindowLogic::EnableBusySet(bool enabled) {

@@ -100,8 +100,7 @@ class WindowLogic {
     std::unique_ptr<RDThread> ReceiveWorker;
 
   private:
-    friend class TransferWorker;
-    friend class WorkerReport;
+    friend class WindowReport;
     class ConsoleHostImpl;
     class ConsoleBusy;
 
