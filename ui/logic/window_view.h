@@ -44,7 +44,8 @@ struct FileDialogSettings {
 
     Kind kind;
     std::vector<Filter> filters;  // the first one is selected
-    // Appended by the logic, not by the dialog, to a name typed without one (see ChosenFile).
+    // Appended to a name typed without one by the logic, never by the dialog: the logic takes
+    // an existing file to open as it is named, extension or not.
     std::string defaultExtension;
     // Save only: an existing file is replaced without asking.
     bool promptBeforeReplace = false;
