@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "support/pty_pair.h"
 #include "transfer/load_command.h"
 #include "ui/logic/window_report.h"
 #include "window_fixture.h"
@@ -200,12 +199,7 @@ TEST_F(WindowTest, ClosingTheWindowDuringATransferStopsTheWorker) {
 // the close ends the wait instead of waiting for the worker, and the line is never shown.
 TEST_F(WindowTest, ClosingWhileAWorkerWaitsForAHandOverDoesNotHang) {
     PtyPair line;
-    Start({line.SlavePath()});
-    view.chosenFile = dir.File("in.img");
-    WriteWholeFile(view.chosenFile, PatternBytes(2048));
-    window->Clicked(Control::BLoad);
-    ASSERT_EQ(line.Receive(13, 5s), "UPDATE 0800\r\n");
-    line.Send("\r\nC");
+    ASSERT_NO_FATAL_FAILURE(StartLoad(line, 2048));
     ASSERT_TRUE(view.AwaitPost(10s));  // "START", held back
     const size_t logged = view.log.size();
 
@@ -262,12 +256,7 @@ TEST_F(WindowTest, APortThatVanishesTurnsTheIndicatorRedAndIsNamed) {
 
 TEST_F(WindowTest, ATransferWhosePortVanishesHandsTheWindowBack) {
     PtyPair line;
-    Start({line.SlavePath()});
-    view.chosenFile = dir.File("in.img");
-    WriteWholeFile(view.chosenFile, PatternBytes(4096));
-    window->Clicked(Control::BLoad);
-    ASSERT_EQ(line.Receive(13, 5s), "UPDATE 1000\r\n");
-    line.Send("\r\nC");
+    ASSERT_NO_FATAL_FAILURE(StartLoad(line, 4096));
     std::string block;  // while the window shows "START"
     ASSERT_TRUE(view.RunUntil([&] {
         block += line.Receive(1029 - block.size(), 10ms);

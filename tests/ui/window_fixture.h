@@ -10,8 +10,10 @@
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "support/files.h"
+#include "support/pty_pair.h"
 #include "support/sim_process.h"
 #include "test_view.h"
+#include "transfer/load_command.h"
 #include "ui/logic/window_logic.h"
 
 class WindowTest : public ::testing::Test {
@@ -32,6 +34,16 @@ class WindowTest : public ::testing::Test {
     }
 
     void Start(const std::vector<std::string>& portNames = {}) { window->Created(portNames); }
+    // Starts a load of size bytes with the test as the boot loader on line, up to its start
+    // request.
+    void StartLoad(PtyPair& line, size_t size) {
+        Start({line.SlavePath()});
+        view.chosenFile = dir.File("in.img");
+        WriteWholeFile(view.chosenFile, PatternBytes(size));
+        window->Clicked(Control::BLoad);
+        ASSERT_EQ(line.Receive(13, std::chrono::seconds(5)), "UPDATE " + HexText(size) + "\r\n");
+        line.Send("\r\nC");
+    }
 
     bool Logged(const std::string& line) const {
         for (const auto& l : view.log) {

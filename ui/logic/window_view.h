@@ -67,8 +67,8 @@ class WindowView {
     virtual void StopTimer(Timer timer) = 0;
 
     virtual void SetEnabled(Control control, bool enabled) = 0;
-    // Adds text as the log's new last line; a line break in it starts a further line. The log
-    // then shows its end.
+    // Adds text (UTF-8, control bytes already made visible) as the log's new last line; a line
+    // break in it starts a further line. The log then shows its end.
     virtual void AddLogLine(const std::string& text) = 0;
     virtual void SetPortColour(PortColour colour) = 0;
     // The progress label Label1.
