@@ -7,7 +7,8 @@ root=$(pwd)
 
 # Debian packages the build, the tests and the demo need.
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file)
+          xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file
+          gzip lintian)
 
 setup() {
     local missing=()
@@ -119,7 +120,12 @@ case "$cmd" in
     demo) setup; build build; demo "$@" ;;
     run) setup; build build; exec build/trovelin "$@" ;;
     bench) setup; build build; exec build/trovelin-bench "$@" ;;
-    package) setup; build build; (cd build && cpack) ;;
+    package)
+        setup; build build
+        (cd build && cpack)
+        # Debian's own checker: no error and no warning.
+        lintian --fail-on error,warning build/trovelin_*.deb
+        ;;
     sim) setup; build build; exec build/trovelin-sim "$@" ;;
     cli) setup; build build; exec build/trovelin-cli "$@" ;;
     *) echo "usage: $0 [demo [--cli]|run [PORT...]|test|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
