@@ -1,5 +1,6 @@
 // Opening, configuring, closing and waiting on a port, with POSIX termios, flock and ioctl.
 #include <fcntl.h>
+#include <linux/serial.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
@@ -70,9 +71,27 @@ bool SetModemLines(int fd) {
     return true;
 }
 
+// USB adapters hold received bytes back for a latency timer (16 ms on the common chips) before
+// passing them on, and every block's one-byte answer would wait for it. The driver's low-latency
+// setting turns that off; a device without the setting (a pseudo-terminal) is left as it is.
+void RequestLowLatency(PortState& port) {
+    serial_struct info{};
+    if (ioctl(port.fd, TIOCGSERIAL, &info) != 0 || (info.flags & ASYNC_LOW_LATENCY)) return;
+    info.flags |= ASYNC_LOW_LATENCY;
+    port.lowLatencySet = ioctl(port.fd, TIOCSSERIAL, &info) == 0;
+}
+
+void RestoreLatency(PortState& port) {
+    serial_struct info{};
+    if (!port.lowLatencySet || ioctl(port.fd, TIOCGSERIAL, &info) != 0) return;
+    info.flags &= ~ASYNC_LOW_LATENCY;
+    ioctl(port.fd, TIOCSSERIAL, &info);
+}
+
 }  // namespace
 
 PortState::~PortState() {
+    RestoreLatency(*this);
     ioctl(fd, TIOCNXCL);
     flock(fd, LOCK_UN);
     close(fd);
@@ -167,6 +186,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
         return fail(Reason(name, std::string("modem lines refused: ") + std::strerror(errno)));
     }
     settings = {115200, 8, false, 1, false, true, false};
+    RequestLowLatency(*port);
     timeouts = NormalTimeoutValues;
     SetCommTimeouts(fd, timeouts);
     tcflush(fd, TCIOFLUSH);  // what arrived before we were listening is not for us

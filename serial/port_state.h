@@ -23,7 +23,8 @@ struct PortState {
     PortState& operator=(const PortState&) = delete;
 
     const int fd;
-    std::mutex mutex;  // guards timeouts and pending
+    bool lowLatencySet = false;  // OpenPort asked the driver for it; put back on close
+    std::mutex mutex;            // guards timeouts and pending
     CommTimeouts timeouts{};
     std::set<AsyncRequest*> pending;
 };
