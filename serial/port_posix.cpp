@@ -11,22 +11,16 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <map>
 
 #include "serial/exceptions.h"
-#include "serial/port_state.h"
-
-int PortHandle = InvalidHandle;
-LineSettings PortSettings{};
-CommTimeouts NormalTimeouts{};
+#include "serial/port_state_posix.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-std::mutex registryMutex;
-std::map<int, std::shared_ptr<PortState>> registry;
+PortRegistry<PortState> registry;
 
 std::string Reason(const std::string& name, const std::string& what) {
     return "Cannot open port \"" + name + "\": " + what;
@@ -98,23 +92,7 @@ PortState::~PortState() {
 }
 
 std::shared_ptr<PortState> FindPort(int handle) {
-    std::lock_guard lock(registryMutex);
-    auto it = registry.find(handle);
-    return it == registry.end() ? nullptr : it->second;
-}
-
-void RegisterPort(const std::shared_ptr<PortState>& port) {
-    std::lock_guard lock(registryMutex);
-    registry[port->fd] = port;
-}
-
-std::shared_ptr<PortState> UnregisterPort(int handle) {
-    std::lock_guard lock(registryMutex);
-    auto it = registry.find(handle);
-    if (it == registry.end()) return nullptr;
-    auto port = it->second;
-    registry.erase(it);
-    return port;
+    return registry.Find(handle);
 }
 
 size_t PendingRequests(int handle) {
@@ -175,7 +153,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     }
 
     auto port = std::make_shared<PortState>(fd);
-    RegisterPort(port);
+    registry.Add(fd, port);
     handle = fd;
 
     if (!isatty(fd)) return fail(Reason(name, "not a serial port"));
@@ -194,7 +172,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
 }
 
 bool ClosePort(int handle) {
-    auto port = UnregisterPort(handle);
+    auto port = registry.Remove(handle);
     if (!port) return false;
     std::lock_guard lock(port->mutex);
     for (AsyncRequest* request : port->pending)
@@ -216,13 +194,6 @@ bool SetCommTimeouts(int handle, const CommTimeouts& timeouts) {
     std::lock_guard lock(port->mutex);
     port->timeouts = timeouts;
     return true;
-}
-
-void RestoreNormalTimeouts(int handle) {
-    CommTimeouts timeouts;
-    if (!GetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
-    timeouts = NormalTimeoutValues;
-    if (!SetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
 }
 
 bool PurgePort(int handle) {
