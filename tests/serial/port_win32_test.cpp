@@ -1,10 +1,11 @@
 // What the port does on Windows alone, under Wine: the DCB it writes, a read interval of
-// MAXDWORD, the port list from the registry.
+// MAXDWORD, the port list from the registry and its descriptions.
 #include <gtest/gtest.h>
 
 #include <future>
 
 #include "port_test.h"
+#include "serial/port_info.h"
 #include "serial/port_list_win32.h"
 #include "serial/port_state_win32.h"
 
@@ -118,7 +119,13 @@ TEST(PortList, ListsTheRegisteredPortsWholeInNaturalOrderAndAppends) {
     EXPECT_NO_THROW(ListComPorts(none, HKEY_CURRENT_USER, path.c_str()));
     EXPECT_TRUE(none.empty());
 
-    // The machine's own list reads without error.
+    // The machine's own list reads without error, and each port is described in its order.
     std::vector<std::string> machine;
     EXPECT_NO_THROW(ListComPorts(machine));
+    std::vector<std::string> described;
+    for (const PortInfo& port : ListPortInfo()) {
+        described.push_back(port.path);
+        EXPECT_FALSE(port.description.empty()) << port.path;
+    }
+    EXPECT_EQ(described, machine);
 }
