@@ -39,6 +39,7 @@ uint32_t AwaitEnd(AsyncRequest& request, Direction direction) {
     DWORD count = 0;
     const bool ok = GetOverlappedResult(request.Device(), request.Overlapped(), &count, FALSE);
     const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
+    if (error == ERROR_IO_INCOMPLETE) throw EAbort("Abort Async");  // the request cancels it
     request.Ended();
     if (ok || error == ERROR_TIMEOUT) return count;
     if (error != ERROR_OPERATION_ABORTED && DeviceGone(error)) Gone(direction);
