@@ -17,9 +17,12 @@ wine=${TROVELIN_WINE:-/usr/lib/wine/wine64}
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix}"
 
 work=$(mktemp -d /tmp/trovelin-wine-test.XXXXXX)
-sim_pid=""
+pids=()  # the receiver, and the program when it runs in the background
 cleanup() {
-    [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,7 +47,7 @@ link=$WINEPREFIX/dosdevices/${port,,}
 start_sim() {
     rm -f "$link"  # left by a run that was killed
     "$native/trovelin-sim" --link "$link" --time-limit 100 "$@" >"$work/events" 2>&1 &
-    sim_pid=$!
+    pids+=($!)
     for _ in $(seq 100); do [ -L "$link" ] && return 0; sleep 0.1; done
     fail "the virtual receiver did not start"
 }
@@ -158,6 +161,7 @@ load-ctrl-c)
     LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" load --port "$port" \
         "$work/image" >"$work/out" 2>"$work/err" &
     cli_pid=$!
+    pids+=("$cli_pid")
     await_event "block 3 ack"
     kill -INT "$cli_pid"
     status=0
