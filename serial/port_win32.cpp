@@ -319,11 +319,11 @@ bool WaitLineEvent(int handle, uint32_t mask, uint32_t timeoutMs, const WaitIdle
             DWORD events = 0;
             if (!wait.Take(events)) return false;
             if (events & LineEventRlsd) return true;
-            if (QueuedInput(device) > waiting) return true;
+            if (watchInput && QueuedInput(device) > waiting) return true;
             // Wine reports bytes that were already waiting when the wait began (Windows
             // reports new ones only): from now on count the queue, and let the driver watch
             // the carrier alone.
-            countInput = true;
+            countInput = watchInput;
             if ((mask & LineEventRlsd) && !wait.Arm(LineEventRlsd)) return false;
         } else if (woke != WAIT_TIMEOUT) {
             return false;
