@@ -13,12 +13,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <memory>
 
 #include "serial/exceptions.h"
+#include "serial/natural_order.h"
 #include "serial/port.h"
 
 namespace {
@@ -36,18 +35,6 @@ bool IsPhantom8250(const std::string& device) {
 
 bool IsUsbAdapter(const std::string& name) {
     return name.rfind("ttyUSB", 0) == 0 || name.rfind("ttyACM", 0) == 0;
-}
-
-// ttyUSB2 before ttyUSB10.
-bool NaturalLess(const std::string& a, const std::string& b) {
-    auto split = [](const std::string& s) {
-        size_t digits = s.size();
-        while (digits > 0 && std::isdigit(static_cast<unsigned char>(s[digits - 1])))
-            --digits;
-        long number = digits < s.size() ? std::strtol(s.c_str() + digits, nullptr, 10) : -1;
-        return std::make_pair(s.substr(0, digits), number);
-    };
-    return split(a) < split(b);
 }
 
 }  // namespace

@@ -13,28 +13,13 @@
 #include <chrono>
 #include <optional>
 
-#include "serial/exceptions.h"
-#include "serial/port_state.h"
+#include "serial/port_state_posix.h"
+#include "serial/transfer_failure.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-enum class Direction { Write, Read };
-
-const char* RefusalText(Direction direction) {
-    return direction == Direction::Write ? "Error write to com port" : "ReadFailed";
-}
-
-[[noreturn]] void Refuse(Direction direction) {
-    throw Exception(RefusalText(direction));
-}
-
-// The device went away under the request (an adapter pulled out).
-[[noreturn]] void Gone(Direction direction) {
-    throw EPortGone(RefusalText(direction));
-}
 
 struct Deadlines {
     std::optional<Clock::time_point> total;
@@ -135,18 +120,6 @@ uint32_t PortWrite(int handle, const void* data, uint32_t count) {
                     count);
 }
 
-uint32_t PortWriteText(int handle, const std::string& text) {
-    return PortWrite(handle, text.data(), static_cast<uint32_t>(text.size()));
-}
-
 uint32_t PortRead(int handle, void* buffer, uint32_t count) {
     return Transfer(handle, Direction::Read, static_cast<uint8_t*>(buffer), count);
-}
-
-uint32_t PortReadText(int handle, std::string& text, uint32_t count) {
-    std::string received(count, '\0');
-    uint32_t n = PortRead(handle, received.data(), count);
-    received.resize(n);
-    text = std::move(received);
-    return n;
 }
