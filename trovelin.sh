@@ -9,9 +9,11 @@ root=$(pwd)
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file
           gzip lintian)
-# What the Windows build and its tests need beside them: the cross compiler, Wine, and
-# GoogleTest's sources to build with the cross compiler.
-windows_packages=(g++-mingw-w64-x86-64-posix wine64 googletest)
+# What the Windows build and its tests need beside them: the cross compiler, Wine and its fonts,
+# GoogleTest's sources to build with the cross compiler, the installer's compiler, and what
+# drives and reads the window on the virtual display (xdotool, xwd, netpbm).
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis xdotool x11-apps
+                  netpbm)
 
 # setup [PACKAGE...]: installs what is missing of the packages given (default: the list above).
 setup() {
@@ -112,9 +114,10 @@ TEXT
     fi
 }
 
-# The Windows program: cross-builds trovelin-cli.exe and its tests into build-windows/, runs the
-# tests under Wine (the port tests against a native peer, trovelin-cli.exe against the native
-# virtual receiver, each on a pseudo-terminal mapped as a COM port), and leaves the zip for
+# The Windows programs: cross-builds trovelin.exe, trovelin-cli.exe and their tests into
+# build-windows/, runs the tests under Wine (the port tests against a native peer,
+# trovelin-cli.exe and the window against the native virtual receiver, each on a
+# pseudo-terminal mapped as a COM port, the installer), and leaves the zip and the installer for
 # Windows users in build-windows/. The native helpers come from build/.
 windows() {
     local start=$SECONDS
@@ -126,13 +129,27 @@ windows() {
     # a second instead of seconds. Wine's own output goes to files, since its background
     # services would keep a pipe open after the program that started them has ended.
     export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all
-    local wineserver=/usr/lib/wine/wineserver64 init=()
+    local wineserver=/usr/lib/wine/wineserver64 wine=/usr/lib/wine/wine64 init=()
     [ -f "$WINEPREFIX/system.reg" ] || { init=(--init); echo "== Wine prefix (once)"; }
     mkdir -p "$WINEPREFIX"
-    # A server left by an interrupted run serves this run as well.
-    "$wineserver" --persistent >"$root/build-windows/wineserver.log" 2>&1 || true
-    trap "$wineserver --kill 2>/dev/null || true" EXIT
-    /usr/lib/wine/wine64 wineboot "${init[@]}" >"$root/build-windows/wineboot.log" 2>&1
+    # Windows appear on a virtual X display of the run's own, which Wine's desktop takes from
+    # the first program the server starts: a server left by an interrupted run goes first.
+    "$wineserver" --kill 2>/dev/null || true
+    local display=$root/build-windows/display
+    rm -f "$display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display" \
+        2>"$root/build-windows/xvfb.log" &
+    local xvfb=$!
+    trap "$wineserver --kill 2>/dev/null || true; kill $xvfb 2>/dev/null || true" EXIT
+    for _ in $(seq 100); do [ -s "$display" ] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$display")
+    "$wineserver" --persistent >"$root/build-windows/wineserver.log" 2>&1
+    "$wine" wineboot "${init[@]}" >"$root/build-windows/wineboot.log" 2>&1
+    # Wine's own fonts (MS Sans Serif among them) come in Debian's fonts-wine, which this Wine
+    # finds only in the prefix. Without a window manager Wine draws the windows' frames itself.
+    ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+        >>"$root/build-windows/wineboot.log" 2>&1
     # COM ports that tests of an interrupted run mapped.
     find "$WINEPREFIX/dosdevices" -maxdepth 1 -type l -name 'com[1-9][0-9]*' -delete
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"TForm1";
 // Single frame, system menu and minimise only: the client area keeps its size.
-constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
-                            WS_CLIPCHILDREN;
+constexpr DWORD FormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = 0;
 // Control identifiers start above IDOK and IDCANCEL, which Enter and Esc send.
 constexpr int FirstControlId = 100;
@@ -51,16 +51,16 @@ struct ControlSpec {
 };
 const ControlSpec Controls[] = {
     {&TForm1::Log, WC_EDITW,
-     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE,
-     L"", nullptr, OnForm, layout::Log},
-    {&TForm1::BInit, WC_BUTTONW, Button, 0, L"Init boot", L"Загрузить ресивер в бут режим",
-     Panel1, layout::BInit},
+     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE, L"",
+     nullptr, OnForm, layout::Log},
+    {&TForm1::BInit, WC_BUTTONW, Button, 0, L"Init boot", L"Загрузить ресивер в бут режим", Panel1,
+     layout::BInit},
     {&TForm1::BLoad, WC_BUTTONW, Button, 0, L"Load to IRD", L"Загрузить файл в ресивер", Panel1,
      layout::BLoad},
-    {&TForm1::BErase, WC_BUTTONW, Button, 0, L"ERASE", L"Стереть прошивку (бут остается)",
-     Panel1, layout::BErase},
-    {&TForm1::BRestart, WC_BUTTONW, Button, 0, L"Restart",
-     L"Перезагрузить ресивер из бут режима", Panel1, layout::BRestart},
+    {&TForm1::BErase, WC_BUTTONW, Button, 0, L"ERASE", L"Стереть прошивку (бут остается)", Panel1,
+     layout::BErase},
+    {&TForm1::BRestart, WC_BUTTONW, Button, 0, L"Restart", L"Перезагрузить ресивер из бут режима",
+     Panel1, layout::BRestart},
     {&TForm1::ComBox, WC_COMBOBOXW, Selector, 0, L"ComBox", L"Выбрать СОМ порт", Panel2,
      layout::ComBox},
     {&TForm1::CSVEC, WC_BUTTONW, CheckBox, 0, L"SVEC Data", L"Режим загрузки каналов в SVEC",
@@ -82,9 +82,9 @@ const ControlSpec Controls[] = {
 
 // The buttons and what a click on each is.
 constexpr std::pair<HWND TForm1::*, Control> Buttons[] = {
-    {&TForm1::BInit, Control::BInit}, {&TForm1::BLoad, Control::BLoad},
+    {&TForm1::BInit, Control::BInit},   {&TForm1::BLoad, Control::BLoad},
     {&TForm1::BErase, Control::BErase}, {&TForm1::BRestart, Control::BRestart},
-    {&TForm1::BSave, Control::BSave}, {&TForm1::BDl, Control::BDl},
+    {&TForm1::BSave, Control::BSave},   {&TForm1::BDl, Control::BDl},
     {&TForm1::Babort, Control::Babort},
 };
 
@@ -129,10 +129,9 @@ TForm1::~TForm1() {
 void TForm1::CreateControls() {
     int id = FirstControlId;
     for (const ControlSpec& spec : Controls) {
-        this->*spec.member =
-            CreateWindowExW(spec.exStyle, spec.className, spec.caption,
-                            WS_CHILD | WS_VISIBLE | spec.style, 0, 0, 0, 0, hwnd_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance_, nullptr);
+        this->*spec.member = CreateWindowExW(
+            spec.exStyle, spec.className, spec.caption, WS_CHILD | WS_VISIBLE | spec.style, 0, 0, 0,
+            0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance_, nullptr);
         if (!(this->*spec.member)) throw std::runtime_error("Cannot create the window's controls");
     }
     SendMessageW(Log, EM_SETLIMITTEXT, 0, 0);  // the log grows for the life of the window
@@ -179,17 +178,17 @@ RECT TForm1::Scaled(const layout::Box& box) const {
 
 void TForm1::ApplyLayout() {
     Font font(CreateWindowFont(layout::FontHeight, dpi_));
-    const SIZE size = WindowSizeFor(ScaleForDpi(layout::ClientWidth, dpi_),
-                                    ScaleForDpi(layout::ClientHeight, dpi_), FormStyle,
-                                    FormExStyle, dpi_);
+    const SIZE size =
+        WindowSizeFor(ScaleForDpi(layout::ClientWidth, dpi_),
+                      ScaleForDpi(layout::ClientHeight, dpi_), FormStyle, FormExStyle, dpi_);
     SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     for (const ControlSpec& spec : Controls) {
         HWND control = this->*spec.member;
-        const RECT place = Scaled(spec.panel == OnForm
-                                      ? spec.place
-                                      : layout::Within(Panels[spec.panel].place, spec.place));
+        const RECT place =
+            Scaled(spec.panel == OnForm ? spec.place
+                                        : layout::Within(Panels[spec.panel].place, spec.place));
         int height = place.bottom - place.top;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
         if (IsSelector(spec)) {
@@ -200,15 +199,14 @@ void TForm1::ApplyLayout() {
             SendMessageW(control, CB_SETITEMHEIGHT, 0, item);
             SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
             height += item * VisibleItems + 2;
-            SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
-                         height, SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left, height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
             // The frame around the text field differs between themes: correct the field.
             RECT shown;
             GetWindowRect(control, &shown);
             const int error = shown.bottom - shown.top - field;
             if (error != 0) {
-                SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                             field - 6 - error);
+                SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6 - error);
             }
             continue;
         }

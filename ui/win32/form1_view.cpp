@@ -175,9 +175,8 @@ void TForm1::SetPortList(const std::vector<std::string>& names) {
 void TForm1::SetPortText(const std::string& name) {
     const std::wstring text = Widen(name);
     settingPortText_ = true;
-    const LRESULT index =
-        SendMessageW(ComBox, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                     reinterpret_cast<LPARAM>(text.c_str()));
+    const LRESULT index = SendMessageW(ComBox, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(ComBox, CB_SETCURSEL, index, 0);
     SetWindowTextW(ComBox, text.c_str());
     settingPortText_ = false;

@@ -1,0 +1,263 @@
+// Tests of the Win32 window as it is built, hidden: where every control sits, its caption and
+// hint, the frame, the font, the tab order, the layout at another DPI; and what it carries out
+// for the logic: the log, the port selector, the check boxes, tasks posted from other threads
+// (also once the window is gone), and the timers.
+#include "ui/win32/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/win32/wide_text.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Place {
+    const char* name;
+    HWND TForm1::*control;
+    RECT expected;  // left, top, right, bottom in the client area at 96 DPI
+    const wchar_t* caption;
+    const wchar_t* hint;  // none: no tooltip
+};
+
+// The layout: each panel's place plus the control's place in it.
+const Place Places[] = {
+    {"Log", &TForm1::Log, {0, 0, 244, 169}, L"", nullptr},
+    {"BInit", &TForm1::BInit, {4, 177, 53, 202}, L"Init boot", L"Загрузить ресивер в бут режим"},
+    {"BLoad", &TForm1::BLoad, {60, 177, 125, 202}, L"Load to IRD", L"Загрузить файл в ресивер"},
+    {"BErase", &TForm1::BErase, {128, 177, 177, 202}, L"ERASE", L"Стереть прошивку (бут остается)"},
+    {"BRestart",
+     &TForm1::BRestart,
+     {180, 177, 237, 202},
+     L"Restart",
+     L"Перезагрузить ресивер из бут режима"},
+    {"ComBox", &TForm1::ComBox, {15, 233, 80, 254}, L"ComBox", L"Выбрать СОМ порт"},
+    {"CSVEC", &TForm1::CSVEC, {15, 214, 88, 231}, L"SVEC Data", L"Режим загрузки каналов в SVEC"},
+    {"CHBox",
+     &TForm1::CHBox,
+     {128, 233, 215, 254},
+     L"1FC10000",
+     L"Базовый адресс для записи ключей или каналов в Changhong"},
+    {"CCHang",
+     &TForm1::CCHang,
+     {112, 214, 233, 231},
+     L"CHANGHONG Data",
+     L"Режим загрузки каналов или ключей в Changhong"},
+    {"BSave", &TForm1::BSave, {6, 267, 65, 292}, L"Save as...", L"Выбери файл для сохранения"},
+    {"BDl",
+     &TForm1::BDl,
+     {72, 267, 147, 292},
+     L"Load from IRD",
+     L"Загрузить прошивку или каналы с ресивера"},
+    {"Babort", &TForm1::Babort, {192, 267, 235, 292}, L"Abort", L"Прервать"},
+    {"PCon", &TForm1::PCon, {152, 269, 185, 291}, L"Con", nullptr},
+    {"Label1", &TForm1::Label1, {1, 298, 57, 313}, L"000000", nullptr},
+    {"Gauge1", &TForm1::Gauge1, {64, 298, 243, 313}, L"", nullptr},
+};
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[256] = L"";
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+RECT ClientPlace(HWND control) {
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+std::string Show(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " - " + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
+}
+
+// The hint a tooltip shows for a window, or "" when it has none.
+std::wstring HintOf(HWND hints, HWND owner, HWND control) {
+    wchar_t text[256] = L"";
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = owner;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text;
+    SendMessageW(hints, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+class ViewTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+    }
+
+    // The window going away ends the thread's message loop; the next test starts a new one.
+    void TearDown() override {
+        form.reset();
+        MSG quit;
+        while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+
+    // Handles the window's events until done holds; the bound only stops a hung test.
+    bool ProcessUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            form->WaitForEvents();
+        return done();
+    }
+
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+};
+
+TEST_F(ViewTest, TheFrameHoldsA244By314ClientAreaThatCannotBeResizedOrMaximised) {
+    RECT client;
+    GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(client.right, 244);
+    EXPECT_EQ(client.bottom, 314);
+    const LONG style = GetWindowLongW(form->Handle(), GWL_STYLE);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_EQ(TextOf(form->Handle()), L"Trovelin");
+}
+
+TEST_F(ViewTest, EveryControlSitsAtItsPlaceWithItsCaptionAndHint) {
+    for (const Place& place : Places) {
+        SCOPED_TRACE(place.name);
+        HWND control = (*form).*place.control;
+        const RECT shown = ClientPlace(control);
+        EXPECT_TRUE(EqualRect(&shown, &place.expected)) << Show(shown);
+        EXPECT_EQ(TextOf(control), place.caption);
+        EXPECT_EQ(HintOf(form->Hints(), form->Handle(), control), place.hint ? place.hint : L"");
+    }
+    // The text field of a drop-down list shows its list's hint.
+    COMBOBOXINFO selector{};
+    selector.cbSize = sizeof selector;
+    ASSERT_TRUE(GetComboBoxInfo(form->ComBox, &selector));
+    EXPECT_EQ(HintOf(form->Hints(), form->Handle(), selector.hwndItem), L"Выбрать СОМ порт");
+}
+
+TEST_F(ViewTest, TheTabOrderRunsFromTheLogThroughEachPanel) {
+    std::vector<std::string> order;
+    for (HWND child = GetWindow(form->Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!(GetWindowLongW(child, GWL_STYLE) & WS_TABSTOP)) continue;
+        for (const Place& place : Places) {
+            if ((*form).*place.control == child) order.push_back(place.name);
+        }
+    }
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Log", "BInit", "BLoad", "BErase", "BRestart", "ComBox",
+                                        "CSVEC", "CHBox", "CCHang", "BSave", "BDl", "Babort"}));
+}
+
+TEST_F(ViewTest, EveryControlShowsMsSansSerifWithAnElevenPixelCharacterHeight) {
+    for (const Place& place : Places) {
+        SCOPED_TRACE(place.name);
+        LOGFONTW font{};
+        auto handle =
+            reinterpret_cast<HFONT>(SendMessageW((*form).*place.control, WM_GETFONT, 0, 0));
+        ASSERT_TRUE(GetObjectW(handle, sizeof font, &font));
+        EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+        EXPECT_EQ(font.lfHeight, -11);
+    }
+}
+
+// Moved to a screen of 144 DPI, the window scales every place and its font by one and a half.
+TEST_F(ViewTest, AtAnotherDpiEveryPlaceAndTheFontScale) {
+    RECT suggested;
+    GetWindowRect(form->Handle(), &suggested);
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(form->Dpi(), 144u);
+    for (const Place& place : Places) {
+        SCOPED_TRACE(place.name);
+        const RECT& at96 = place.expected;
+        const RECT expected{MulDiv(at96.left, 3, 2), MulDiv(at96.top, 3, 2),
+                            MulDiv(at96.right, 3, 2), MulDiv(at96.bottom, 3, 2)};
+        const RECT shown = ClientPlace((*form).*place.control);
+        EXPECT_TRUE(EqualRect(&shown, &expected)) << Show(shown);
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW((*form).*place.control, WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, -17);
+    }
+}
+
+TEST_F(ViewTest, ALogLineIsANewLastLineAndItsBreaksStartFurtherLines) {
+    form->AddLogLine("PowerOn IRD");
+    form->AddLogLine("Ack Connect\n\nDone \u241B");
+    EXPECT_EQ(TextOf(form->Log), L"PowerOn IRD\r\nAck Connect\r\n\r\nDone \u241B");
+}
+
+TEST_F(ViewTest, ThePortSelectorAndTheModeBoxesAnswerWhatTheyShow) {
+    form->SetPortList({"COM3", "COM10"});
+    EXPECT_EQ(SendMessageW(form->ComBox, CB_GETCOUNT, 0, 0), 2);
+    form->SetPortText("COM10");
+    EXPECT_EQ(form->PortText(), "COM10");
+    EXPECT_EQ(SendMessageW(form->ComBox, CB_GETCURSEL, 0, 0), 1);
+    form->SetPortText("COM7");  // not listed: shown, nothing selected
+    EXPECT_EQ(form->PortText(), "COM7");
+    EXPECT_EQ(SendMessageW(form->ComBox, CB_GETCURSEL, 0, 0), CB_ERR);
+
+    EXPECT_EQ(form->BaseText(), "1FC10000");
+    EXPECT_EQ(SendMessageW(form->CHBox, CB_GETCOUNT, 0, 0), 3);
+    SendMessageW(form->CCHang, BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_TRUE(form->Checked(Control::CCHang));
+    EXPECT_FALSE(form->Checked(Control::CSVEC));
+}
+
+TEST_F(ViewTest, ProgressShowsInTheLabelAndADisabledControlTakesNoInput) {
+    form->SetProgressText("10000");
+    EXPECT_EQ(TextOf(form->Label1), L"10000");
+    form->SetEnabled(Control::BLoad, false);
+    EXPECT_FALSE(IsWindowEnabled(form->BLoad));
+    form->SetEnabled(Control::BLoad, true);
+    EXPECT_TRUE(IsWindowEnabled(form->BLoad));
+}
+
+TEST_F(ViewTest, TasksPostedFromAnotherThreadRunOnTheWindowsThreadInOrder) {
+    const DWORD windowThread = GetCurrentThreadId();
+    std::vector<int> ran;
+    std::vector<DWORD> threads;
+    std::thread poster([&] {
+        for (int i = 0; i < 3; ++i)
+            form->Post([&, i] {
+                ran.push_back(i);
+                threads.push_back(GetCurrentThreadId());
+            });
+    });
+    poster.join();
+    EXPECT_TRUE(ProcessUntil([&] { return ran.size() == 3; }));
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(threads, std::vector<DWORD>(3, windowThread));
+}
+
+// A task waiting when the window goes, and one posted afterwards, never run and are freed.
+TEST_F(ViewTest, TasksTheWindowDoesNotRunAreFreed) {
+    auto held = std::make_shared<int>(0);
+    form->Post([held] { ++*held; });
+    DestroyWindow(form->Handle());
+    form->Post([held] { ++*held; });
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(*held, 0);
+    form.reset();  // the logic and the view go without the window
+}
+
+TEST_F(ViewTest, TheProgressPollShowsTheWorkersCountWhileItRuns) {
+    form->Logic().TransferProgress = 0x400;
+    form->StartTimer(Timer::ProgressPoll, 10);
+    EXPECT_TRUE(ProcessUntil([&] { return TextOf(form->Label1) == L"0400"; }));
+    form->StopTimer(Timer::ProgressPoll);
+}
+
+}  // namespace
