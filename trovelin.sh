@@ -128,7 +128,8 @@ windows() {
     # One Wine prefix and one wineserver for the whole run: a program then starts in a tenth of
     # a second instead of seconds. Wine's own output goes to files, since its background
     # services would keep a pipe open after the program that started them has ended.
-    export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all
+    # Shortcuts that Wine would put into the desktop's menus too stay in the prefix.
+    export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
     local wineserver=/usr/lib/wine/wineserver64 wine=/usr/lib/wine/wine64 init=()
     [ -f "$WINEPREFIX/system.reg" ] || { init=(--init); echo "== Wine prefix (once)"; }
     mkdir -p "$WINEPREFIX"
@@ -157,7 +158,7 @@ windows() {
     local status=0
     (cd build-windows && ctest --output-on-failure -j4 --timeout 300) || status=$?
     echo "== Windows part: $((SECONDS - start)) s"
-    ls build-windows/trovelin-cli-*-windows-x64.zip
+    ls build-windows/trovelin-cli-*-windows-x64.zip build-windows/trovelin-setup-*.exe
     return $status
 }
 
