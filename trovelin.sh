@@ -10,10 +10,11 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libg
           xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file
           gzip lintian)
 # What the Windows build and its tests need beside them: the cross compiler, Wine and its fonts,
-# GoogleTest's sources to build with the cross compiler, the installer's compiler, and what
-# drives and reads the window on the virtual display (xdotool, xwd, netpbm).
-windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis xdotool x11-apps
-                  netpbm)
+# GoogleTest's sources to build with the cross compiler, the installer's compiler, what draws
+# the program's icon, and what drives and reads the window on the virtual display (xdotool,
+# xwd, netpbm).
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis librsvg2-bin
+                  icoutils xdotool x11-apps netpbm)
 
 # setup [PACKAGE...]: installs what is missing of the packages given (default: the list above).
 setup() {

@@ -3,7 +3,7 @@
 ; installed programs. /S installs (and uninstalls) silently; /D=DIR, last, sets the folder.
 ;
 ; Made by CMake (packaging/windows/CMakeLists.txt):
-;   makensis -DVERSION=0.1.0 -DPROGRAMS=DIR -DLICENSE=FILE -DOUTFILE=FILE trovelin.nsi
+;   makensis -DVERSION=0.1.0 -DPROGRAMS=DIR -DLICENSE=FILE -DICON=FILE -DOUTFILE=FILE trovelin.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -26,6 +26,8 @@ VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "FileDescription" "Trovelin setup"
 VIAddVersionKey /LANG=0 "LegalCopyright" "MIT licence"
 
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY

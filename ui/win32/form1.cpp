@@ -99,7 +99,7 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
     form.lpfnWndProc = procedure;
     form.hInstance = instance;
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));  // the program's icon, if it has one
     form.lpszClassName = ClassName;
     if (!RegisterClassExW(&form)) throw std::runtime_error("Cannot register the window class");
 }
