@@ -12,9 +12,9 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libg
 # What the Windows build and its tests need beside them: the cross compiler, Wine and its fonts,
 # GoogleTest's sources to build with the cross compiler, the installer's compiler, what draws
 # the program's icon, and what drives and reads the window on the virtual display (xdotool,
-# xwd, netpbm).
+# xmodmap, xwd, netpbm).
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis librsvg2-bin
-                  icoutils xdotool x11-apps netpbm)
+                  icoutils xdotool x11-apps x11-xserver-utils netpbm)
 
 # setup [PACKAGE...]: installs what is missing of the packages given (default: the list above).
 setup() {
@@ -135,11 +135,12 @@ windows() {
     [ -f "$WINEPREFIX/system.reg" ] || { init=(--init); echo "== Wine prefix (once)"; }
     mkdir -p "$WINEPREFIX"
     # Windows appear on a virtual X display of the run's own, which Wine's desktop takes from
-    # the first program the server starts: a server left by an interrupted run goes first.
+    # the first program the server starts: a server left by an interrupted run goes first. The
+    # display keeps the keys that tests map when the last program leaves it (-noreset).
     "$wineserver" --kill 2>/dev/null || true
     local display=$root/build-windows/display
     rm -f "$display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display" \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display" \
         2>"$root/build-windows/xvfb.log" &
     local xvfb=$!
     trap "$wineserver --kill 2>/dev/null || true; kill $xvfb 2>/dev/null || true" EXIT

@@ -35,6 +35,17 @@ head -c 65536 /dev/urandom >"$work/image.img"
 start_sim COM200 boot --esc 3 --out "$work/stored.img"
 start_sim COM201 source --role source --once --in "$work/source.img"
 
+# The Cyrillic letters of a file name get free keys of their own before the program starts:
+# Wine learns the keys when a program starts, and a key that xdotool maps to a letter only
+# while it types it comes too late for Wine.
+for letter in Cyrillic_pe Cyrillic_er Cyrillic_i Cyrillic_io Cyrillic_em; do  # приём
+    keys=$(xmodmap -pke)
+    grep -qw "$letter" <<<"$keys" && continue  # from an earlier run
+    key=$(awk 'NF == 3 { print $2; exit }' <<<"$keys")
+    [ -n "$key" ] || fail "no free key for $letter"
+    xmodmap -e "keycode $key = $letter"
+done
+
 start_window "$app" COM200
 await_event boot port-opened
 await "the indicator to turn green" 10 indicator_is "0 128 0"
@@ -69,6 +80,8 @@ await "Save as... to be usable" 30 usable 6 267 59 25
 cmp -s "$work/source.img" "$received" || fail "the received image differs from the source's"
 
 if [ -n "$screenshot" ]; then
+    click 120 150  # in the log: the window is active in the picture
+    sleep 0.5      # for the frame to be drawn so
     xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
 fi
 close_window

@@ -41,7 +41,9 @@ await() {
 }
 
 if [ -z "${DISPLAY:-}" ]; then
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    # -noreset: the keys a test maps stay when the last program leaves the display.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+        2>/dev/null &
     pids+=($!)
     await "the X display" 10 test -s "$work/display"
     export DISPLAY=:$(cat "$work/display")
