@@ -1,9 +1,26 @@
 // Ctrl-C (SIGINT) and SIGTERM stop the operation in progress as the window's "Abort" does:
 // the port's pending transfer is aborted and the operation is asked to stop. A second signal
 // ends the program at once.
+//
+// The watch lives in a scope: a signal can reach the port only while the watch exists, and
+// the watch ends (its thread stopped and joined) before the port and the program's other
+// state go away. A signal after that stays blocked and pending; the program ends as it would.
 #pragma once
 
-// Starts watching; port is the handle whose transfers an interrupt aborts.
-void WatchInterrupts(int port);
+#include <thread>
+
+class InterruptWatch {
+  public:
+    // Starts watching; port is the handle whose transfers an interrupt aborts. Call it before
+    // any other thread starts, so that every thread keeps the signals blocked.
+    explicit InterruptWatch(int port);
+    ~InterruptWatch();
+    InterruptWatch(const InterruptWatch&) = delete;
+    InterruptWatch& operator=(const InterruptWatch&) = delete;
+
+  private:
+    std::thread watcher_;
+};
+
 // True once an interrupt came.
 bool Interrupted();

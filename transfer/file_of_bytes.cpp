@@ -79,7 +79,19 @@ bool FileOfBytes::Truncate(uint64_t size) {
     return ftruncate(fd_, static_cast<off_t>(size)) == 0 || Fail("write");
 }
 
-void FileOfBytes::Close() {
-    if (fd_ >= 0) close(fd_);
+bool FileOfBytes::Close() {
+    if (fd_ < 0) return true;
+    const int fd = fd_;
     fd_ = -1;
+    // Even when close fails, the descriptor is gone: it must not be closed again.
+    return close(fd) == 0 || Fail("save");
+}
+
+bool FileOfBytes::Commit() {
+    if (fd_ >= 0 && fsync(fd_) != 0) {
+        Fail("save");
+        Close();
+        return false;
+    }
+    return Close();
 }
