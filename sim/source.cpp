@@ -154,7 +154,9 @@ void Source::SendBlocks() {
     for (size_t position = 1; position <= blocks; ++position) {
         if (position == options_.cancel_at_block) {
             line_.Send("\x18\x18", "cancel-sent");
-            line_.Drain(TimePoint::max());
+            // The terminal's hang-up at the sim's end would discard what the program has not
+            // read yet.
+            line_.WaitUntilTaken(Clock::now() + std::chrono::seconds(2));
             throw Fail{"cancelled"};
         }
         if (position == options_.hang_at_block) {

@@ -19,8 +19,6 @@ constexpr int BlockWaitSeconds = 10;
 constexpr int QuietMilliseconds = 1000;
 constexpr int SilenceLimitSeconds = 60;
 
-constexpr uint8_t ControlByteCan = 0x18;
-
 enum class Arrival {
     Block,      // a whole block: marker, number and complement agree, the checksum matches
     Broken,     // short, garbled or failing its checksum; the line is quiet now
