@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # One entry point for every task: installs what is missing, builds, runs, tests.
-# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test|build|bench|package|setup|sim ARGS...|cli ARGS...]
+# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
 # Debian packages the build, the tests and the demo need.
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file)
+          xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file
+          gzip lintian)
+# What the Windows build and its tests need beside them: the cross compiler, Wine, and
+# GoogleTest's sources to build with the cross compiler.
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 googletest)
 
+# setup [PACKAGE...]: installs what is missing of the packages given (default: the list above).
 setup() {
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${packages[@]}")
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -22,13 +29,18 @@ setup() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build DIR [extra cmake args...]
+# build DIR [extra cmake args...] [--target TARGET...]
 build() {
     local dir=$1; shift
+    local args=() targets=()
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --target ]; then targets=("$@"); break; fi
+        args+=("$1"); shift
+    done
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+        cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
     fi
-    cmake --build "$dir" -j"$(nproc)"
+    cmake --build "$dir" -j"$(nproc)" "${targets[@]}"
 }
 
 run_tests() {
@@ -109,6 +121,38 @@ TEXT
     fi
 )
 
+# The Windows program: cross-builds trovelin-cli.exe and its tests into build-windows/, runs the
+# tests under Wine (the port tests against a native peer, trovelin-cli.exe against the native
+# virtual receiver, each on a pseudo-terminal mapped as a COM port), and leaves the zip for
+# Windows users in build-windows/. The native helpers come from build/.
+windows() {
+    local start=$SECONDS
+    build build --target trovelin-sim trovelin-modem-shim trovelin-line-peer
+    build build-windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-mingw.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DTROVELIN_NATIVE_DIR="$root/build"
+
+    # One Wine prefix and one wineserver for the whole run: a program then starts in a tenth of
+    # a second instead of seconds. Wine's own output goes to files, since its background
+    # services would keep a pipe open after the program that started them has ended.
+    export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all
+    local wineserver=/usr/lib/wine/wineserver64 init=()
+    [ -f "$WINEPREFIX/system.reg" ] || { init=(--init); echo "== Wine prefix (once)"; }
+    mkdir -p "$WINEPREFIX"
+    # A server left by an interrupted run serves this run as well.
+    "$wineserver" --persistent >"$root/build-windows/wineserver.log" 2>&1 || true
+    trap "$wineserver --kill 2>/dev/null || true" EXIT
+    /usr/lib/wine/wine64 wineboot "${init[@]}" >"$root/build-windows/wineboot.log" 2>&1
+    # COM ports that tests of an interrupted run mapped.
+    find "$WINEPREFIX/dosdevices" -maxdepth 1 -type l -name 'com[1-9][0-9]*' -delete
+
+    echo "== tests (Windows build, under Wine)"
+    local status=0
+    (cd build-windows && ctest --output-on-failure -j4 --timeout 300) || status=$?
+    echo "== Windows part: $((SECONDS - start)) s"
+    ls build-windows/trovelin-cli-*-windows-x64.zip
+    return $status
+}
+
 cmd=${1:-run}
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -125,12 +169,18 @@ case "$cmd" in
             LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
         ;;
+    windows) setup; setup "${windows_packages[@]}"; windows ;;
     demo) setup; build build; demo "$@" ;;
     run) setup; build build; exec build/trovelin "$@" ;;
     bench) setup; build build; exec build/trovelin-bench "$@" ;;
-    package) setup; build build; (cd build && cpack) ;;
+    package)
+        setup; build build
+        (cd build && cpack)
+        # Debian's own checker: no error and no warning.
+        lintian --fail-on error,warning build/trovelin_*.deb
+        ;;
     sim) setup; build build; exec build/trovelin-sim "$@" ;;
     cli) setup; build build; exec build/trovelin-cli "$@" ;;
-    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
+    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
        exit 2 ;;
 esac

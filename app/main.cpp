@@ -3,8 +3,8 @@
 #include <QCommandLineParser>
 #include <QIcon>
 
-#include "ui/application.h"
-#include "ui/form1.h"
+#include "ui/qt/application.h"
+#include "ui/qt/form1.h"
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
@@ -22,10 +22,9 @@ int main(int argc, char** argv) {
                                  "are offered in the port selector.",
                                  "[port...]");
     parser.process(app);
-    const QStringList arguments = parser.positionalArguments();
 
     TForm1 form;
-    app.Guard([&] { form.FormCreate(arguments); });
+    form.FormCreate(parser.positionalArguments());
     form.show();
     return app.exec();
 }

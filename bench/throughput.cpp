@@ -32,10 +32,8 @@
 
 #include "serial/port.h"
 #include "transfer/transfer_block.h"
-#include "ui/application.h"
-#include "ui/form1.h"
-#include "ui/platform_hooks.h"
-#include "ui/workers.h"
+#include "ui/qt/application.h"
+#include "ui/qt/form1.h"
 
 extern char** environ;
 
@@ -100,6 +98,16 @@ struct Measurement {
     bool ok = false;
 };
 
+// The window as the program shows it, but with its file dialog answered, silent, and its error
+// boxes printed.
+class BenchWindow : public TForm1 {
+  public:
+    std::string file;
+    std::string ChooseFile(const FileDialogSettings&) override { return file; }
+    void Beep() override {}
+    void ShowErrorBox(const std::string& text) override { std::cerr << text << "\n"; }
+};
+
 // Runs one transfer through the window and times it.
 Measurement Run(bool load, bool paced, const std::string& image, const std::string& saved) {
     std::vector<std::string> args;
@@ -111,11 +119,9 @@ Measurement Run(bool load, bool paced, const std::string& image, const std::stri
     if (paced) args.insert(args.end(), {"--pace", "115200"});
     Receiver receiver(args);
 
-    TForm1 form;
-    form.FormCreate(QString::fromStdString(receiver.Path()));
-    hooks::RunFileDialog = [&](QFileDialog&) {
-        return QString::fromStdString(load ? image : saved);
-    };
+    BenchWindow form;
+    form.FormCreate({QString::fromStdString(receiver.Path())});
+    form.file = load ? image : saved;
 
     Measurement m;
     Clock::time_point started, finished;
@@ -139,7 +145,7 @@ Measurement Run(bool load, bool paced, const std::string& image, const std::stri
     m.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
     m.cpuSeconds = CpuSeconds() - cpuBefore;
     m.payloadSeconds = std::chrono::duration<double>(finished - started).count();
-    m.ok = load ? SendWorker->Completed() : ReceiveWorker->Completed();
+    m.ok = load ? form.Logic().SendWorker->Completed() : form.Logic().ReceiveWorker->Completed();
     ClosePort(PortHandle);
     return m;
 }
@@ -274,8 +280,6 @@ void PrintRow(const char* line, const char* direction, const Measurement& m, boo
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    hooks::Beep = [] {};
-    hooks::ShowErrorBox = [](const QString& text) { std::cerr << text.toStdString() << "\n"; };
 
     // Optional filters: --paced, --unpaced, --load, --receive; --kib N for another size.
     const QStringList only = QCoreApplication::arguments().mid(1);

@@ -1,10 +1,10 @@
-// Ctrl-C (SIGINT) and SIGTERM stop the operation in progress as the window's "Abort" does:
-// the port's pending transfer is aborted and the operation is asked to stop. A second signal
-// ends the program at once.
+// Ctrl-C (SIGINT) and SIGTERM, or Ctrl-C and Ctrl-Break on Windows, stop the operation in
+// progress as the window's "Abort" does: the port's pending transfer is aborted and the
+// operation is asked to stop. A second one ends the program at once.
 //
-// The watch lives in a scope: a signal can reach the port only while the watch exists, and
-// the watch ends (its thread stopped and joined) before the port and the program's other
-// state go away. A signal after that stays blocked and pending; the program ends as it would.
+// The watch lives in a scope: an interrupt can reach the port only while the watch exists, and
+// the watch has ended (no abort running or still to come) before the port and the program's
+// other state go away. An interrupt after that changes nothing; the program ends as it would.
 #pragma once
 
 #include <thread>
@@ -19,7 +19,7 @@ class InterruptWatch {
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
   private:
-    std::thread watcher_;
+    std::thread watcher_;  // the thread that takes the signals; Windows brings its own
 };
 
 // True once an interrupt came.

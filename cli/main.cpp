@@ -5,6 +5,7 @@
 // cannot be opened or the command line is wrong.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -21,6 +22,9 @@
 #include "transfer/load_command.h"
 #include "transfer/receive_file.h"
 #include "transfer/send_file.h"
+#ifdef _WIN32
+#include "serial/windows_api.h"
+#endif
 
 namespace {
 
@@ -28,21 +32,29 @@ constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitCannotOpen = 2;
 
+#ifdef _WIN32
+#define PORT_EXAMPLE "COM3"
+#else
+#define PORT_EXAMPLE "/dev/ttyUSB0"
+#endif
+
 const char* const Usage = R"(Usage: trovelin-cli COMMAND [OPTIONS]
 
 Commands:
-  ports                          list the machine's serial ports, one path a line
-  init    --port PATH            bring the boot loader to its prompt ("Init boot"): keeps
+  ports                          list the machine's serial ports, one a line
+  init    --port PORT            bring the boot loader to its prompt ("Init boot"): keeps
                                  sending ESC for up to 10 s while you switch the receiver on
-  erase   --port PATH            erase the firmware (the boot loader stays); waits up to 32 s
-  restart --port PATH            restart the receiver out of boot mode
-  load    --port PATH [--svec | --changhong BASE] [--init] FILE
+  erase   --port PORT            erase the firmware (the boot loader stays); waits up to 32 s
+  restart --port PORT            restart the receiver out of boot mode
+  load    --port PORT [--svec | --changhong BASE] [--init] FILE
                                  load FILE into the receiver ("Load to IRD"): a firmware image
                                  (UPDATE), SVEC channel data (--svec, UPDB) or Changhong
                                  channel or key data at flash base BASE (--changhong, CHDATAIMG,
                                  e.g. 1FC10000, 1FCE0000, 1FCFC000); --init runs "init" first
-  receive --port PATH FILE       take an image out of a source receiver into FILE ("Load from
+  receive --port PORT FILE       take an image out of a source receiver into FILE ("Load from
                                  IRD"): start "Transfer programm" in the receiver's menu
+
+PORT is the serial port, such as )" PORT_EXAMPLE R"(; "ports" lists them.
 
 Log lines go to standard output; progress to standard error when it is a terminal.
 Ctrl-C stops the operation as the window's "Abort" does.
@@ -103,25 +115,27 @@ class CliReport : public TransferReport {
     }
     void Progress(uint32_t bytes) override {
         if (!isatty(STDERR_FILENO)) return;
-        std::cerr << '\r' << HexText(bytes);
+        std::string text = HexText(bytes);
         if (total_ > 0) {
-            std::cerr << " / " << HexText(total_) << "  " << uint64_t{bytes} * 100 / total_ << " %";
+            text += " / " + HexText(total_) + "  " +
+                    std::to_string(uint64_t{bytes} * 100 / total_) + " %";
         }
-        std::cerr << std::flush;
-        shown_ = true;
+        std::cerr << '\r' << text << std::flush;
+        shown_ = std::max(shown_, text.size());
     }
     void AnnouncedSize(uint32_t size) override { total_ = size; }
     void Beep() override {}
     bool StopRequested() override { return Interrupted(); }
 
+    // Spaces rather than an escape sequence, which a Windows console may print as it is.
     void ClearProgress() {
-        if (shown_) std::cerr << "\r\033[K" << std::flush;
-        shown_ = false;
+        if (shown_) std::cerr << '\r' << std::string(shown_, ' ') << '\r' << std::flush;
+        shown_ = 0;
     }
 
   private:
     uint32_t total_ = 0;
-    bool shown_ = false;
+    size_t shown_ = 0;  // the widest progress text on the terminal's line
 };
 
 int ListPorts() {
@@ -224,6 +238,9 @@ int Run(const Arguments& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    SetConsoleOutputCP(CP_UTF8);  // the log shows control bytes as Unicode symbols
+#endif
     if (argc >= 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") ||
                       !std::strcmp(argv[1], "help"))) {
         std::cout << Usage;

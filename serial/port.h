@@ -12,9 +12,9 @@
 // bytes, when the gap after a received byte exceeds the interval time-out, or when the total
 // time-out (constant + multiplier x n) has passed since it began; a zero interval or a zero
 // total means that limit is not used, and with neither the read waits for all n bytes. Each
-// request has its own wake-up descriptor, registered with the port only while it is pending,
-// so an abort ends exactly the requests pending at that moment. Bytes travel unchanged: NUL,
-// CR, 0x11, 0x13 and 0xFF included.
+// request has its own wake-up (an eventfd on Linux, an event on Windows), registered with the
+// port only while it is pending, so an abort ends exactly the requests pending at that moment.
+// Bytes travel unchanged: NUL, CR, 0x11, 0x13 and 0xFF included.
 #pragma once
 
 #include <cstddef>
@@ -85,9 +85,11 @@ bool PurgePort(int handle);
 // Sends one byte at once. False when it could not be sent.
 bool TransmitCommChar(int handle, char byte);
 
-// Appends the machine's serial ports, as device paths, to list: USB adapters first, then the
-// on-board ports that really exist. EIntError "Error get com port list" when the system's list
-// cannot be read. The second form reads another sysfs class directory and device directory.
+// Appends the machine's serial ports to list. On Linux, as device paths: USB adapters first,
+// then the on-board ports that really exist; the second form reads another sysfs class
+// directory and device directory. On Windows, the COM ports present, by whole name (COM3,
+// COM10) in natural order. EIntError "Error get com port list" when the system's list cannot be
+// read.
 void ListComPorts(std::vector<std::string>& list);
 void ListComPorts(std::vector<std::string>& list, const std::string& sysClassTty,
                   const std::string& devDir);
@@ -102,8 +104,8 @@ using WaitIdle = std::function<bool()>;
 bool WaitLineEvent(int handle, uint32_t mask, uint32_t timeoutMs, const WaitIdle& idle = {});
 
 // Ends every transfer pending on the port at this moment, in any thread, as EAbort "Abort
-// Async". Received bytes stay to be read. EAbort "Abort com operation" when the handle is not
-// an open port.
+// Async". Received bytes stay to be read, except those that an aborted read had already taken.
+// EAbort "Abort com operation" when the handle is not an open port.
 void AbortPortIo(int handle);
 
 // Blocking transfers. Exception "Error write to com port" when the port refuses a write,

@@ -1,5 +1,6 @@
 // Opening, configuring, closing and waiting on a port, with POSIX termios, flock and ioctl.
 #include <fcntl.h>
+#include <linux/serial.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
@@ -10,22 +11,16 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <map>
 
 #include "serial/exceptions.h"
-#include "serial/port_state.h"
-
-int PortHandle = InvalidHandle;
-LineSettings PortSettings{};
-CommTimeouts NormalTimeouts{};
+#include "serial/port_state_posix.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-std::mutex registryMutex;
-std::map<int, std::shared_ptr<PortState>> registry;
+PortRegistry<PortState> registry;
 
 std::string Reason(const std::string& name, const std::string& what) {
     return "Cannot open port \"" + name + "\": " + what;
@@ -70,32 +65,34 @@ bool SetModemLines(int fd) {
     return true;
 }
 
+// USB adapters hold received bytes back for a latency timer (16 ms on the common chips) before
+// passing them on, and every block's one-byte answer would wait for it. The driver's low-latency
+// setting turns that off; a device without the setting (a pseudo-terminal) is left as it is.
+void RequestLowLatency(PortState& port) {
+    serial_struct info{};
+    if (ioctl(port.fd, TIOCGSERIAL, &info) != 0 || (info.flags & ASYNC_LOW_LATENCY)) return;
+    info.flags |= ASYNC_LOW_LATENCY;
+    port.lowLatencySet = ioctl(port.fd, TIOCSSERIAL, &info) == 0;
+}
+
+void RestoreLatency(PortState& port) {
+    serial_struct info{};
+    if (!port.lowLatencySet || ioctl(port.fd, TIOCGSERIAL, &info) != 0) return;
+    info.flags &= ~ASYNC_LOW_LATENCY;
+    ioctl(port.fd, TIOCSSERIAL, &info);
+}
+
 }  // namespace
 
 PortState::~PortState() {
+    RestoreLatency(*this);
     ioctl(fd, TIOCNXCL);
     flock(fd, LOCK_UN);
     close(fd);
 }
 
 std::shared_ptr<PortState> FindPort(int handle) {
-    std::lock_guard lock(registryMutex);
-    auto it = registry.find(handle);
-    return it == registry.end() ? nullptr : it->second;
-}
-
-void RegisterPort(const std::shared_ptr<PortState>& port) {
-    std::lock_guard lock(registryMutex);
-    registry[port->fd] = port;
-}
-
-std::shared_ptr<PortState> UnregisterPort(int handle) {
-    std::lock_guard lock(registryMutex);
-    auto it = registry.find(handle);
-    if (it == registry.end()) return nullptr;
-    auto port = it->second;
-    registry.erase(it);
-    return port;
+    return registry.Find(handle);
 }
 
 size_t PendingRequests(int handle) {
@@ -156,7 +153,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     }
 
     auto port = std::make_shared<PortState>(fd);
-    RegisterPort(port);
+    registry.Add(fd, port);
     handle = fd;
 
     if (!isatty(fd)) return fail(Reason(name, "not a serial port"));
@@ -167,6 +164,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
         return fail(Reason(name, std::string("modem lines refused: ") + std::strerror(errno)));
     }
     settings = {115200, 8, false, 1, false, true, false};
+    RequestLowLatency(*port);
     timeouts = NormalTimeoutValues;
     SetCommTimeouts(fd, timeouts);
     tcflush(fd, TCIOFLUSH);  // what arrived before we were listening is not for us
@@ -174,7 +172,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
 }
 
 bool ClosePort(int handle) {
-    auto port = UnregisterPort(handle);
+    auto port = registry.Remove(handle);
     if (!port) return false;
     std::lock_guard lock(port->mutex);
     for (AsyncRequest* request : port->pending)
@@ -196,13 +194,6 @@ bool SetCommTimeouts(int handle, const CommTimeouts& timeouts) {
     std::lock_guard lock(port->mutex);
     port->timeouts = timeouts;
     return true;
-}
-
-void RestoreNormalTimeouts(int handle) {
-    CommTimeouts timeouts;
-    if (!GetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
-    timeouts = NormalTimeoutValues;
-    if (!SetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
 }
 
 bool PurgePort(int handle) {

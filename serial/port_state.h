@@ -1,56 +1,45 @@
-// What the port layer keeps for each open port, shared by its source files; not for callers.
+// How the port layer keeps its open ports, on every platform; not for callers.
 //
-// Handles are descriptor numbers, and a descriptor number can be reused by the system as soon
-// as it is closed. So callers never see the descriptor's lifetime directly: every open port has
-// a PortState in a registry keyed by its handle, and each operation takes a shared reference to
-// it for its own duration. ClosePort removes the entry and wakes what is pending; the
-// descriptor is closed when the last operation using it lets go.
+// Callers know a port by a small number, its handle. Every open port has a state in a registry
+// keyed by that handle, and each operation takes a shared reference to the state for its own
+// duration. ClosePort removes the entry and ends what is pending; the system's descriptor or
+// handle is closed when the last operation using it lets go, so an operation never reaches a
+// device that was closed, or another one opened under the same number.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 
-#include "serial/port.h"
-
-class AsyncRequest;
-
-struct PortState {
-    explicit PortState(int fd) : fd(fd) {}
-    ~PortState();
-    PortState(const PortState&) = delete;
-    PortState& operator=(const PortState&) = delete;
-
-    const int fd;
-    std::mutex mutex;  // guards timeouts and pending
-    CommTimeouts timeouts{};
-    std::set<AsyncRequest*> pending;
-};
-
-// The open port behind handle, or null when the handle is not an open port.
-std::shared_ptr<PortState> FindPort(int handle);
-void RegisterPort(const std::shared_ptr<PortState>& port);
-std::shared_ptr<PortState> UnregisterPort(int handle);
-// How many requests are pending on the port; lets tests wait until a transfer is under way.
-size_t PendingRequests(int handle);
-
-// One transfer's registration with its port and its own wake-up descriptor (an eventfd). It is
-// pending from construction to destruction; AbortPortIo signals the wake-up of every request
-// pending at that moment.
-class AsyncRequest {
+template <typename State>
+class PortRegistry {
   public:
-    explicit AsyncRequest(std::shared_ptr<PortState> port);
-    ~AsyncRequest();
-    AsyncRequest(const AsyncRequest&) = delete;
-    AsyncRequest& operator=(const AsyncRequest&) = delete;
+    std::shared_ptr<State> Find(int handle) const {
+        std::lock_guard lock(mutex_);
+        auto it = ports_.find(handle);
+        return it == ports_.end() ? nullptr : it->second;
+    }
 
-    bool Valid() const { return wakeFd_ >= 0; }
-    int WakeFd() const { return wakeFd_; }
-    void Wake();
-    PortState& Port() { return *port_; }
+    void Add(int handle, std::shared_ptr<State> port) {
+        std::lock_guard lock(mutex_);
+        ports_[handle] = std::move(port);
+    }
+
+    // The state that was registered under handle, or null.
+    std::shared_ptr<State> Remove(int handle) {
+        std::lock_guard lock(mutex_);
+        auto it = ports_.find(handle);
+        if (it == ports_.end()) return nullptr;
+        auto port = std::move(it->second);
+        ports_.erase(it);
+        return port;
+    }
 
   private:
-    std::shared_ptr<PortState> port_;
-    int wakeFd_;
+    mutable std::mutex mutex_;
+    std::map<int, std::shared_ptr<State>> ports_;
 };
+
+// How many transfers are pending on the port; lets tests wait until a transfer is under way.
+size_t PendingRequests(int handle);

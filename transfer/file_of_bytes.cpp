@@ -7,6 +7,14 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef _WIN32
+// Windows opens a file as text unless told otherwise, which corrupts firmware (CR LF becomes
+// LF, and reading stops at 0x1A); O_NOINHERIT is its close-on-exec.
+constexpr int kOpenFlags = O_BINARY | O_NOINHERIT;
+#else
+constexpr int kOpenFlags = O_CLOEXEC;
+#endif
+
 FileOfBytes::~FileOfBytes() {
     Close();
 }
@@ -23,7 +31,7 @@ bool FileOfBytes::Fail(const char* what) {
 
 bool FileOfBytes::Open(int flags, const char* what) {
     Close();
-    fd_ = open(name_.c_str(), flags | O_CLOEXEC, 0666);
+    fd_ = open(name_.c_str(), flags | kOpenFlags, 0666);
     return fd_ >= 0 || Fail(what);
 }
 

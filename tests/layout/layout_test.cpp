@@ -1,8 +1,8 @@
 // Tests of the window as it is built: where every control sits, the stack of the log, the three
 // panels and the status strip, the frame, the colours as painted, the tab order, which controls
 // show their hints, and whether every caption fits its control in the window's font.
-#include "ui/application.h"
-#include "ui/form1.h"
+#include "ui/qt/application.h"
+#include "ui/qt/form1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,95 +1,15 @@
-// The port layer over real pseudo-terminal pairs: time-outs, aborts, exclusivity, bytes on the
-// line, line events, the port list.
-#include <dirent.h>
-#include <fcntl.h>
+// The port layer over real pseudo-terminal pairs, on every platform: time-outs, aborts, bytes
+// on the line, line events, failed opens. Under Wine the pair's slave is a COM port.
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <thread>
 
-#include "serial/exceptions.h"
-#include "serial/port.h"
-#include "serial/port_state.h"
+#include "port_test.h"
 #include "support/files.h"
-#include "support/pty_pair.h"
 
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-namespace {
-
-class PortTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string why;
-        ASSERT_TRUE(OpenPort(handle, line.SlavePath(), timeouts, settings, &why)) << why;
-    }
-    void TearDown() override { ClosePort(handle); }
-
-    // Waits until a transfer of another thread is pending on the port.
-    void AwaitPending(size_t count = 1) {
-        auto end = Clock::now() + 10s;
-        while (PendingRequests(handle) < count && Clock::now() < end)
-            std::this_thread::yield();
-        ASSERT_GE(PendingRequests(handle), count);
-    }
-
-    PtyPair line;
-    int handle = InvalidHandle;
-    CommTimeouts timeouts{};
-    LineSettings settings{};
-};
-
-// Failures of a port the fixture opened.
-class PortErrors : public PortTest {};
-
-template <typename F>
-std::chrono::milliseconds Elapsed(F&& f) {
-    auto start = Clock::now();
-    f();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-}
-
-int OpenDescriptors() {
-    int count = 0;
-    for (auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        (void)entry;
-        ++count;
-    }
-    return count;
-}
-
-template <typename F>
-std::string MessageOf(F&& f) {
-    try {
-        f();
-    } catch (const EAbort& e) {
-        return std::string("EAbort: ") + e.what();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
-}  // namespace
-
-TEST_F(PortTest, OpenAppliesRawLineAndNormalTimeouts) {
-    termios tio{};
-    ASSERT_EQ(tcgetattr(FindPort(handle)->fd, &tio), 0);
-    EXPECT_EQ(cfgetospeed(&tio), B115200);
-    EXPECT_EQ(tio.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS | CLOCAL | CREAD),
-              static_cast<tcflag_t>(CS8 | CLOCAL | CREAD));
-    EXPECT_EQ(tio.c_iflag & (IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP), 0u);
-    EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), 0u);
+TEST_F(PortTest, OpenReportsTheLineSettingsAndNormalTimeouts) {
     EXPECT_EQ(settings.BaudRate, 115200u);
     EXPECT_EQ(settings.ByteSize, 8u);
     EXPECT_FALSE(settings.Parity);
@@ -217,7 +137,7 @@ TEST_F(PortTest, AbortEndsPendingWritesAndReadsOfEveryThread) {
 
 TEST_F(PortErrors, ClosedOrInvalidHandleGivesTheFixedMessagesAndLeaksNothing) {
     EXPECT_TRUE(ClosePort(handle));
-    const int before = OpenDescriptors();
+    const int before = OpenHandles();
 
     for (int h : {handle, InvalidHandle}) {
         char byte = 0;
@@ -232,7 +152,7 @@ TEST_F(PortErrors, ClosedOrInvalidHandleGivesTheFixedMessagesAndLeaksNothing) {
         EXPECT_FALSE(PurgePort(h));
         EXPECT_FALSE(ClosePort(h));
     }
-    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(OpenHandles(), before);
 }
 
 TEST_F(PortErrors, AVanishedDeviceFailsTheTransferInsteadOfSpinning) {
@@ -252,65 +172,6 @@ TEST_F(PortErrors, AVanishedDeviceFailsTheTransferInsteadOfSpinning) {
     EXPECT_EQ(reader.get(), "gone: ReadFailed");
 }
 
-TEST(PortOpen, IsExclusiveAndSaysWhyItFails) {
-    PtyPair line;
-    CommTimeouts timeouts{};
-    LineSettings settings{};
-    int first = InvalidHandle;
-    ASSERT_TRUE(OpenPort(first, line.SlavePath(), timeouts, settings));
-
-    struct Case {
-        std::string name;
-        std::string reason;
-    };
-    std::string missing = "/dev/trovelin-no-such-port";
-    // A file that opens but is no terminal: closed again, and never written to.
-    TempDir dir;
-    const std::string notAPort = dir.File("not-a-port");
-    WriteWholeFile(notAPort, "firmware");
-    for (const Case& c : {Case{line.SlavePath(), "in use by another program"},
-                          Case{missing, "No such file or directory"},
-                          Case{"", "no port name given"}, Case{notAPort, "not a serial port"}}) {
-        int second = 1234;
-        std::string why;
-        EXPECT_FALSE(OpenPort(second, c.name, timeouts, settings, &why)) << c.name;
-        EXPECT_EQ(second, InvalidHandle);
-        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
-        EXPECT_NE(why.find("\"" + c.name + "\""), std::string::npos) << why;
-        EXPECT_FALSE(ClosePort(second));
-        EXPECT_THROW(PortWriteText(second, "RESTART\r\n"), Exception);
-    }
-    EXPECT_EQ(ReadWholeFile(notAPort), "firmware");
-    ClosePort(first);
-
-    // Held by another program.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        int fd = open(line.SlavePath().c_str(), O_RDWR | O_NOCTTY);
-        flock(fd, LOCK_EX);
-        char b = 1;
-        [[maybe_unused]] ssize_t n = write(ready[1], &b, 1);
-        pause();
-        _exit(0);
-    }
-    char b;
-    ASSERT_EQ(read(ready[0], &b, 1), 1);
-    std::string why;
-    int other = InvalidHandle;
-    EXPECT_FALSE(OpenPort(other, line.SlavePath(), timeouts, settings, &why));
-    EXPECT_NE(why.find("in use by another program"), std::string::npos) << why;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
-
-    // Free again once the holder is gone.
-    EXPECT_TRUE(OpenPort(other, line.SlavePath(), timeouts, settings));
-    ClosePort(other);
-}
-
 TEST_F(PortTest, LineEventWaitSeesOnlyWhatArrivesDuringIt) {
     // Silence: the whole time-out, then false.
     auto silent = Elapsed([&] { EXPECT_FALSE(WaitLineEvent(handle, LineEventMask, 300)); });
@@ -318,8 +179,8 @@ TEST_F(PortTest, LineEventWaitSeesOnlyWhatArrivesDuringIt) {
 
     // Bytes that were already waiting do not count; a new one ends the wait at once.
     line.Send("old");
-    for (int waiting = 0; waiting < 3;)
-        ASSERT_EQ(ioctl(handle, FIONREAD, &waiting), 0);
+    while (QueuedInput(handle) < 3)
+        std::this_thread::yield();
     auto sender = std::async(std::launch::async, [&] {
         std::this_thread::sleep_for(200ms);  // let the wait begin first
         line.Send("!");
@@ -337,35 +198,27 @@ TEST_F(PortTest, LineEventWaitSeesOnlyWhatArrivesDuringIt) {
     EXPECT_EQ(calls, 4);
 }
 
-TEST(PortList, ListsHardwarePortsUsbFirstAndAppends) {
-    namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("trovelin-sysfs-" + std::to_string(getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "dev");
-    fs::create_directories(root / "devices" / "usb");
-    for (std::string name : {"ttyUSB10", "ttyUSB1", "ttyACM0", "ttyUSB0", "ttyS0"}) {
-        fs::create_directories(root / "class" / name);
-        fs::create_directory_symlink(root / "devices" / "usb", root / "class" / name / "device");
+TEST(PortOpen, AFailedOpenSaysWhyAndLeavesNothingOpen) {
+    // A file that opens but is no serial port: closed again, and never written to.
+    TempDir dir;
+    const std::string notAPort = dir.File("not-a-port");
+    WriteWholeFile(notAPort, "firmware");
+    struct Case {
+        std::string name;
+        std::string reason;
+    };
+    for (const Case& c : {Case{kMissingPort, kMissingPortReason}, Case{"", "no port name given"},
+                          Case{notAPort, "not a serial port"}}) {
+        CommTimeouts timeouts{};
+        LineSettings settings{};
+        int handle = 1234;
+        std::string why;
+        EXPECT_FALSE(OpenPort(handle, c.name, timeouts, settings, &why)) << c.name;
+        EXPECT_EQ(handle, InvalidHandle);
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        EXPECT_NE(why.find("\"" + c.name + "\""), std::string::npos) << why;
+        EXPECT_FALSE(ClosePort(handle));
+        EXPECT_THROW(PortWriteText(handle, "RESTART\r\n"), Exception);
     }
-    fs::create_directories(root / "class" / "tty5");  // no device link: a virtual terminal
-
-    const std::string D = (root / "dev").string();
-    std::vector<std::string> list{"kept"};
-    ListComPorts(list, (root / "class").string(), (root / "dev").string());
-    // ttyS0 has no node here, so it is a phantom of the 8250 driver and is left out.
-    EXPECT_EQ(list, (std::vector<std::string>{"kept", D + "/ttyACM0", D + "/ttyUSB0",
-                                              D + "/ttyUSB1", D + "/ttyUSB10"}));
-
-    std::vector<std::string> none;
-    ListComPorts(none, (root / "dev").string(), "/dev");
-    EXPECT_TRUE(none.empty());
-
-    EXPECT_EQ(MessageOf([&] { ListComPorts(none, (root / "missing").string(), "/dev"); }),
-              "Error get com port list");
-    EXPECT_TRUE(none.empty());
-    fs::remove_all(root);
-
-    // The machine's own list reads without error.
-    std::vector<std::string> machine;
-    EXPECT_NO_THROW(ListComPorts(machine));
+    EXPECT_EQ(ReadWholeFile(notAPort), "firmware");
 }

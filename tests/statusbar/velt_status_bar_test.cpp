@@ -1,7 +1,7 @@
 // Tests of the status strip: where it paints its images, and how it and its change link follow
 // an image list that is replaced or destroyed.
-#include "ui/velt_status_bar.h"
-#include "ui/image_list.h"
+#include "ui/qt/velt_status_bar.h"
+#include "ui/qt/image_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,27 @@
 #include "support/files.h"
 
-#include <stdlib.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
+// A name nobody else chose, made with create_directory (which refuses an existing one), since
+// mkdtemp is POSIX only.
 TempDir::TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "trovelin-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        std::ostringstream name;
+        name << "trovelin-test-" << std::hex << random();
+        if (std::filesystem::create_directory(base / name.str())) {
+            path_ = (base / name.str()).string();
+            return;
+        }
     }
-    path_ = pattern;
 }
 
 TempDir::~TempDir() {

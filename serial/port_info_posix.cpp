@@ -1,0 +1,93 @@
+// What sysfs tells of each serial port. A tty's "device" link leads into the device tree; for a
+// USB adapter one of its ancestors is the USB device itself, whose directory holds idVendor,
+// idProduct and, when the adapter reports them, manufacturer, product and serial. The driver's
+// name describes the rest (serial8250, pl011...). Stable names are the udev links in
+// /dev/serial/by-id, matched by what they point to.
+#include <limits.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "serial/port.h"
+#include "serial/port_info.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first line of a sysfs attribute, or empty when there is none.
+std::string Attribute(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+std::string Resolved(const fs::path& path) {
+    std::error_code error;
+    fs::path real = fs::canonical(path, error);
+    return error ? std::string() : real.string();
+}
+
+// by-id link target (resolved) -> the link's own path.
+std::map<std::string, std::string> StableNames(const std::string& byIdDir) {
+    std::map<std::string, std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(byIdDir, error)) {
+        std::string target = Resolved(entry.path());
+        if (!target.empty() && !names.count(target)) names[target] = entry.path().string();
+    }
+    return names;
+}
+
+void DescribeUsb(const fs::path& device, PortInfo& info) {
+    std::error_code error;
+    for (fs::path dir = fs::canonical(device, error); !error && dir.has_relative_path();
+         dir = dir.parent_path()) {
+        if (!fs::exists(dir / "idVendor")) continue;
+        info.maker = Attribute(dir / "manufacturer");
+        info.model = Attribute(dir / "product");
+        info.serialNumber = Attribute(dir / "serial");
+        info.usbId = Attribute(dir / "idVendor") + ":" + Attribute(dir / "idProduct");
+        info.description = "USB serial adapter";
+        return;
+    }
+}
+
+std::string DriverName(const fs::path& device) {
+    std::error_code error;
+    fs::path driver = fs::read_symlink(device / "driver", error);
+    return error ? std::string() : driver.filename().string();
+}
+
+}  // namespace
+
+std::vector<PortInfo> ListPortInfo(const std::string& sysClassTty, const std::string& devDir,
+                                   const std::string& byIdDir) {
+    std::vector<std::string> paths;
+    ListComPorts(paths, sysClassTty, devDir);
+    const auto stable = StableNames(byIdDir);
+
+    std::vector<PortInfo> ports;
+    for (const auto& path : paths) {
+        PortInfo info;
+        info.path = path;
+        if (auto it = stable.find(Resolved(path)); it != stable.end()) info.stableName = it->second;
+        const fs::path device = fs::path(sysClassTty) / fs::path(path).filename() / "device";
+        DescribeUsb(device, info);
+        if (info.description.empty()) {
+            const std::string driver = DriverName(device);
+            info.description = driver.empty() ? "serial port" : "serial port (" + driver + ")";
+        }
+        ports.push_back(std::move(info));
+    }
+    return ports;
+}
+
+std::vector<PortInfo> ListPortInfo() {
+    return ListPortInfo("/sys/class/tty", "/dev", "/dev/serial/by-id");
+}

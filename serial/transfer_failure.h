@@ -1,0 +1,20 @@
+// How a blocking transfer fails, the same on every platform; not for callers.
+#pragma once
+
+#include "serial/exceptions.h"
+
+enum class Direction { Write, Read };
+
+inline const char* RefusalText(Direction direction) {
+    return direction == Direction::Write ? "Error write to com port" : "ReadFailed";
+}
+
+// The port refused the transfer (the handle is not an open port).
+[[noreturn]] inline void Refuse(Direction direction) {
+    throw Exception(RefusalText(direction));
+}
+
+// The device went away under the request (an adapter pulled out).
+[[noreturn]] inline void Gone(Direction direction) {
+    throw EPortGone(RefusalText(direction));
+}

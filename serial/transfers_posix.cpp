@@ -1,0 +1,125 @@
+// The blocking transfers: each call is one request that ends by completion, by the port's
+// time-outs or by an abort.
+//
+// The descriptor is non-blocking with VMIN = VTIME = 0, so a read or write takes what the
+// kernel has at once; in between, the request sleeps in ppoll on the tty and on its own
+// wake-up descriptor, until the nearer of its two deadlines. The total deadline is fixed when
+// the request starts; the interval deadline starts after the first received byte and moves
+// with each one.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <optional>
+
+#include "serial/port_state_posix.h"
+#include "serial/transfer_failure.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+struct Deadlines {
+    std::optional<Clock::time_point> total;
+    std::optional<Clock::time_point> interval;
+    uint32_t intervalMs = 0;
+
+    std::optional<Clock::time_point> Nearest() const {
+        if (total && interval) return std::min(*total, *interval);
+        return total ? total : interval;
+    }
+};
+
+Deadlines StartDeadlines(const CommTimeouts& t, Direction direction, uint32_t count) {
+    Deadlines d;
+    const uint64_t constant =
+        direction == Direction::Read ? t.ReadTotalTimeoutConstant : t.WriteTotalTimeoutConstant;
+    const uint64_t multiplier =
+        direction == Direction::Read ? t.ReadTotalTimeoutMultiplier : t.WriteTotalTimeoutMultiplier;
+    if (constant != 0 || multiplier != 0) {
+        d.total = Clock::now() + milliseconds(constant + multiplier * count);
+    }
+    if (direction == Direction::Read) d.intervalMs = t.ReadIntervalTimeout;
+    return d;
+}
+
+// Waits until the tty is ready for the transfer or a deadline passes (false). EAbort when the
+// request's wake-up fires; the refusal when the device is gone.
+bool WaitReady(AsyncRequest& request, Direction direction, const Deadlines& deadlines) {
+    pollfd fds[2] = {
+        {request.Port().fd, static_cast<short>(direction == Direction::Read ? POLLIN : POLLOUT), 0},
+        {request.WakeFd(), POLLIN, 0},
+    };
+    for (;;) {
+        timespec limit{};
+        timespec* timeout = nullptr;
+        if (auto nearest = deadlines.Nearest()) {
+            auto left = *nearest - Clock::now();
+            if (left <= Clock::duration::zero()) return false;
+            auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+            limit = {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+            timeout = &limit;
+        }
+        int ready = ppoll(fds, 2, timeout, nullptr);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            Refuse(direction);
+        }
+        if (fds[1].revents) throw EAbort("Abort Async");
+        if (ready == 0) continue;  // the deadline test above ends it
+        const short ok = direction == Direction::Read ? POLLIN : POLLOUT;
+        if (fds[0].revents & ok) return true;
+        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) Gone(direction);
+    }
+}
+
+uint32_t Transfer(int handle, Direction direction, uint8_t* data, uint32_t count) {
+    auto port = FindPort(handle);
+    if (!port) Refuse(direction);
+    AsyncRequest request(port);
+    if (!request.Valid()) Refuse(direction);
+
+    CommTimeouts timeouts;
+    {
+        std::lock_guard lock(port->mutex);
+        timeouts = port->timeouts;
+    }
+    Deadlines deadlines = StartDeadlines(timeouts, direction, count);
+    uint32_t done = 0;
+    bool readable = false;  // the last wait said so, and nothing was taken since
+    while (done < count) {
+        ssize_t n = direction == Direction::Read ? read(port->fd, data + done, count - done)
+                                                 : write(port->fd, data + done, count - done);
+        if (n > 0) {
+            done += static_cast<uint32_t>(n);
+            readable = false;
+            if (deadlines.intervalMs != 0) {
+                deadlines.interval = Clock::now() + milliseconds(deadlines.intervalMs);
+            }
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) {
+            if (errno == EIO || errno == ENXIO || errno == ENODEV) Gone(direction);
+            Refuse(direction);
+        }
+        if (n == 0 && readable) Gone(direction);  // end of file on a tty: the device is gone
+        readable = WaitReady(request, direction, deadlines);
+        if (!readable) break;
+    }
+    return done;
+}
+
+}  // namespace
+
+uint32_t PortWrite(int handle, const void* data, uint32_t count) {
+    // The bytes are only read; the cast serves the shared loop.
+    return Transfer(handle, Direction::Write, static_cast<uint8_t*>(const_cast<void*>(data)),
+                    count);
+}
+
+uint32_t PortRead(int handle, void* buffer, uint32_t count) {
+    return Transfer(handle, Direction::Read, static_cast<uint8_t*>(buffer), count);
+}

@@ -1,0 +1,61 @@
+// The fixture and helpers of the port tests: a port opened on a fresh pseudo-terminal pair.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "port_platform.h"
+#include "serial/exceptions.h"
+#include "serial/port.h"
+#include "serial/port_state.h"
+#include "support/pty_pair.h"
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+class PortTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        ASSERT_TRUE(OpenPort(handle, line.SlavePath(), timeouts, settings, &why)) << why;
+    }
+    void TearDown() override { ClosePort(handle); }
+
+    // Waits until a transfer of another thread is pending on the port.
+    void AwaitPending(size_t count = 1) {
+        auto end = Clock::now() + 10s;
+        while (PendingRequests(handle) < count && Clock::now() < end)
+            std::this_thread::yield();
+        ASSERT_GE(PendingRequests(handle), count);
+    }
+
+    PtyPair line;
+    int handle = InvalidHandle;
+    CommTimeouts timeouts{};
+    LineSettings settings{};
+};
+
+// Failures of a port the fixture opened.
+class PortErrors : public PortTest {};
+
+template <typename F>
+std::chrono::milliseconds Elapsed(F&& f) {
+    auto start = Clock::now();
+    f();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+template <typename F>
+std::string MessageOf(F&& f) {
+    try {
+        f();
+    } catch (const EAbort& e) {
+        return std::string("EAbort: ") + e.what();
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return "no error";
+}

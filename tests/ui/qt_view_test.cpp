@@ -1,0 +1,199 @@
+// The Qt window as a view of the logic, headless: its controls reach the logic's handlers, and
+// it shows what the logic asks. The behaviour itself is tested on the logic (window_test).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <chrono>
+
+#include "serial/port.h"
+#include "support/files.h"
+#include "support/pty_pair.h"
+#include "support/sim_process.h"
+#include "ui/qt/application.h"
+#include "ui/qt/form1.h"
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+TApplication& App() {
+    static int argc = 1;
+    static char name[] = "trovelin";
+    static char* argv[] = {name, nullptr};
+    static TApplication* app = new TApplication(argc, argv);
+    return *app;
+}
+
+// Keeps the window's events going until done() holds or the time is up.
+template <typename Done>
+bool ProcessUntil(Done done, std::chrono::milliseconds timeout = 30s) {
+    const auto end = Clock::now() + timeout;
+    while (!done()) {
+        if (Clock::now() > end) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// The window with its modal boxes and dialogs answered by the test.
+class Window : public TForm1 {
+  public:
+    std::vector<std::string> boxes;
+    std::string chosenFile;
+    int beeps = 0;
+
+    std::string ChooseFile(const FileDialogSettings&) override { return chosenFile; }
+    void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
+    void Beep() override { ++beeps; }
+};
+
+class QtViewTest : public ::testing::Test {
+  protected:
+    QtViewTest() { App(); }
+    void SetUp() override {
+        form = std::make_unique<Window>();
+        form->Logic().ListPorts = [this](std::vector<std::string>& list) {
+            list.insert(list.end(), ports.begin(), ports.end());
+        };
+    }
+    void TearDown() override {
+        form.reset();
+        ClosePort(PortHandle);
+        PortHandle = InvalidHandle;
+    }
+
+    QStringList LogLines() const { return form->Log->toPlainText().split('\n'); }
+    bool Green() const {
+        return form->PCon->palette().color(QPalette::Window) == QColor(0, 128, 0);
+    }
+    bool Red() const { return form->PCon->palette().color(QPalette::Window) == QColor(255, 0, 0); }
+
+    std::unique_ptr<Window> form;
+    std::vector<std::string> ports;
+    TempDir dir;
+};
+
+TEST_F(QtViewTest, ClicksReachTheLogicAndTheWindowShowsWhatItAsks) {
+    PtyPair line;
+    ports = {"/dev/trovelin-listed"};
+    form->FormCreate({QString::fromStdString(line.SlavePath())});
+    EXPECT_TRUE(Green());
+    EXPECT_EQ(form->ComBox->count(), 2);
+    EXPECT_EQ(form->ComBox->currentText().toStdString(), line.SlavePath());
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    form->BRestart->click();
+    EXPECT_EQ(line.Receive(9, 5s), "RESTART\r\n");
+    form->Babort->click();
+    EXPECT_EQ(LogLines(), (QStringList{"Restarting..", "Aborting operation"}));
+
+    WindowLogic& logic = form->Logic();
+    logic.SetGaugeMaximum(100000);
+    logic.TransferProgress = 65536;
+    logic.ShowTransferProgress();
+    EXPECT_EQ(form->Label1->text(), "10000");
+    EXPECT_EQ(form->Gauge1->value(), 65536);
+    // A smaller maximum: the bar shows it full, not blank.
+    logic.SetGaugeMaximum(1000);
+    EXPECT_EQ(form->Gauge1->value(), 1000);
+    EXPECT_EQ(form->Gauge1->text(), "100%");
+
+    form->ComBox->setEditText("/dev/nope");
+    form->Logic().Changed(Control::ComBox);
+    EXPECT_TRUE(Red());
+    EXPECT_EQ(form->boxes, std::vector<std::string>{"Port not open!"});
+}
+
+TEST_F(QtViewTest, ATypedPortNameOpensOnceWhenConfirmed) {
+    PtyPair line;
+    ports = {"/dev/trovelin-listed"};  // listed, but there is no such device
+    form->FormCreate({QString::fromStdString(line.SlavePath())});
+    const auto opens = [&] { return LogLines().filter("/dev/trovelin-listed").size(); };
+    QLineEdit* edit = form->ComBox->lineEdit();
+    edit->selectAll();
+    for (QChar c : QString("/dev/trovelin-listed")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->boxes.empty()) << "nothing opens while the name is typed";
+    EXPECT_TRUE(Green());
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    ProcessUntil([&] { return !form->boxes.empty(); }, 5s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->boxes, std::vector<std::string>{"Port not open!"});
+    EXPECT_EQ(opens(), 1);
+    EXPECT_TRUE(Red());
+
+    // A pick from the list opens at once, once.
+    emit form->ComBox->activated(0);
+    ProcessUntil([&] { return form->boxes.size() == 2; }, 5s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->boxes.size(), 2u);
+}
+
+TEST_F(QtViewTest, ALoadRunsThroughTheWindow) {
+    SimProcess sim({"--esc", "0", "--out", dir.File("stored.img")});
+    form->FormCreate({QString::fromStdString(sim.PtyPath())});
+    const std::string bytes = PatternBytes(3000);
+    form->chosenFile = dir.File("in.img");
+    WriteWholeFile(form->chosenFile, bytes);
+
+    form->BLoad->click();
+    for (QWidget* w : {static_cast<QWidget*>(form->BInit), static_cast<QWidget*>(form->BRestart),
+                       static_cast<QWidget*>(form->BLoad), static_cast<QWidget*>(form->BErase),
+                       static_cast<QWidget*>(form->BSave), static_cast<QWidget*>(form->ComBox),
+                       static_cast<QWidget*>(form->BDl)}) {
+        EXPECT_FALSE(w->isEnabled());
+    }
+    EXPECT_TRUE(form->Babort->isEnabled() && form->CSVEC->isEnabled() &&
+                form->CCHang->isEnabled() && form->CHBox->isEnabled());
+    ASSERT_TRUE(ProcessUntil([&] { return form->BLoad->isEnabled(); }));
+    EXPECT_EQ(sim.WaitForLine("stored", 10s), "stored " + dir.File("stored.img") + " 3000");
+    EXPECT_EQ(ReadWholeFile(dir.File("stored.img")), bytes);
+    EXPECT_EQ(form->beeps, 1);
+    EXPECT_EQ(form->Label1->text(), "0BB8");
+    EXPECT_EQ(form->Gauge1->maximum(), 3000);
+    EXPECT_EQ(form->Gauge1->value(), 3000);
+    EXPECT_EQ(LogLines().mid(0, 4),
+              (QStringList{"UPDATE 0BB8", "", "START", "Wait until flash write"}));
+}
+
+TEST_F(QtViewTest, ClosingTheWindowEndsAWaitingInitBoot) {
+    SimProcess sim({"--silent"});
+    form->FormCreate({QString::fromStdString(sim.PtyPath())});
+    form->show();
+    QTimer::singleShot(500, [&] { form->close(); });
+    auto start = Clock::now();
+    form->BInit->click();
+    EXPECT_LT(Clock::now() - start, 5s);  // not Timer1's 10 s
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(QtViewTest, ClosingTheWindowDuringATransferStopsTheWorker) {
+    SimProcess sim({"--esc", "0", "--stall-block", "1"});
+    form->FormCreate({QString::fromStdString(sim.PtyPath())});
+    form->chosenFile = dir.File("in.img");
+    WriteWholeFile(form->chosenFile, PatternBytes(5000));
+    form->show();
+    form->BLoad->click();
+    ASSERT_TRUE(ProcessUntil([&] {
+        for (const auto& l : sim.Lines()) {
+            if (l == "block 1 stalled") return true;
+        }
+        return false;
+    }));
+    auto start = Clock::now();
+    form->close();
+    EXPECT_LT(Clock::now() - start, 5s);
+    EXPECT_TRUE(form->Logic().SendWorker->WaitForEnd(0ms));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->beeps, 0);
+}
+
+}  // namespace

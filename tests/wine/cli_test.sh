@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# trovelin-cli.exe under Wine against the native virtual receiver, one case a run:
+#
+#   cli_test.sh CASE CLI_EXE NATIVE_BUILD_DIR
+#
+# The receiver (NATIVE_BUILD_DIR/trovelin-sim) runs on a pseudo-terminal that is mapped as a
+# COM port of the Wine prefix in $WINEPREFIX; Wine runs with the modem-line shim preloaded, as
+# a pseudo-terminal has no modem lines. Each case checks the program's exit status and log
+# lines, and the bytes it stored, received or put on the line. Files hold CR LF and 0x1A bytes,
+# which a text-mode file would change.
+set -euo pipefail
+
+case_name=$1
+cli=$2
+native=$3
+wine=${TROVELIN_WINE:-/usr/lib/wine/wine64}
+: "${WINEPREFIX:?WINEPREFIX must name the Wine prefix}"
+
+work=$(mktemp -d /tmp/trovelin-wine-test.XXXXXX)
+pids=()  # the receiver, and the program when it runs in the background
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL ($case_name): $*" >&2
+    for f in out err events; do
+        [ -f "$work/$f" ] && { echo "--- $f:" >&2; tr -d '\r' <"$work/$f" >&2; }
+    done
+    exit 1
+}
+
+# Each case has a port of its own, from COM100 up, so that cases can run side by side.
+cases=(ports unknown-port init erase restart load-update load-updb load-chdataimg load-nak
+       load-stall load-ctrl-c receive receive-corrupt receive-half)
+port=""
+for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && port=COM$((100 + i)); done
+[ -n "$port" ] || fail "unknown case"
+link=$WINEPREFIX/dosdevices/${port,,}
+
+# Starts the receiver with the given options on the case's port.
+start_sim() {
+    rm -f "$link"  # left by a run that was killed
+    "$native/trovelin-sim" --link "$link" --time-limit 100 "$@" >"$work/events" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -L "$link" ] && return 0; sleep 0.1; done
+    fail "the virtual receiver did not start"
+}
+
+# Runs trovelin-cli.exe with the arguments; its status in $status, output in out and err.
+run_cli() {
+    status=0
+    LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" "$@" \
+        >"$work/out" 2>"$work/err" || status=$?
+}
+
+# The program's standard output without the CR of Windows' line ends.
+lines() { tr -d '\r' <"$work/out"; }
+
+expect_status() { [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"; }
+expect_lines() {
+    local expected
+    expected=$(printf '%s\n' "$@")
+    [ "$(lines)" = "$expected" ] || fail "the log lines differ from:"$'\n'"$expected"
+}
+expect_line() { lines | grep -qxF -- "$1" || fail "no line \"$1\""; }
+expect_count() { [ "$(lines | grep -cxF -- "$1")" -eq "$2" ] || fail "\"$1\" not $2 time(s)"; }
+# Waits for the receiver's event line that starts with the text.
+await_event() {
+    for _ in $(seq 300); do grep -q "^$1" "$work/events" && return 0; sleep 0.1; done
+    fail "no event \"$1\""
+}
+same_bytes() { cmp -s "$1" "$2" || fail "$(basename "$2") differs from $(basename "$1")"; }
+
+# An image with every kind of byte a text-mode file would change, then random bytes.
+make_image() {
+    { printf 'a\r\nb\n\r\x1a\x00\x1a\r\n'; head -c "$2" /dev/urandom; } >"$1"
+}
+
+case $case_name in
+ports)
+    run_cli ports
+    expect_status 0
+    lines | grep -qv '^COM[0-9]*$' && fail "a port list entry is not a COM port name"
+    ;;
+unknown-port)
+    run_cli init --port COM99
+    expect_status 2
+    grep -q 'Cannot open port "COM99": no such port' "$work/err" || fail "no reason given"
+    ;;
+init)
+    start_sim --esc 3
+    run_cli init --port "$port"
+    expect_status 0
+    expect_lines "PowerOn IRD" "Waiting 10sec to connect" "Connect OK :)"
+    ;;
+erase)
+    # The answer comes after the program's 2 s pause, with room for a slow start of Wine.
+    start_sim --esc 0 --erase-delay 6000 --log "$work/line"
+    run_cli erase --port "$port"
+    expect_status 0
+    expect_lines "Wait max 30s.." "Erased"
+    await_event erase-answered
+    [ "$(cat "$work/line")" = $'ERASEALL\r' ] || fail "the line carried more than ERASEALL CR LF"
+    ;;
+restart)
+    start_sim --esc 0 --log "$work/line"
+    run_cli restart --port "$port"
+    expect_status 0
+    expect_lines "Restarting.."
+    await_event restart
+    [ "$(od -An -tx1 "$work/line" | tr -d ' \n')" = 524553544152540d0a ] ||
+        fail "the line carried other bytes than RESTART CR LF"
+    ;;
+load-update | load-updb | load-chdataimg)
+    # 301 blocks: the block number wraps.
+    make_image "$work/image" 307200
+    start_sim --esc 3 --out "$work/stored"
+    options=()
+    [ "$case_name" = load-updb ] && options=(--svec)
+    [ "$case_name" = load-chdataimg ] && options=(--changhong 1FCE0000)
+    run_cli load --port "$port" --init "${options[@]}" "$work/image"
+    expect_status 0
+    expect_line "Connect OK :)"
+    case $case_name in
+    load-update) expect_line "UPDATE 4B00B" ;;
+    load-updb) expect_line "UPDB 4B00B" ;;
+    load-chdataimg) expect_line "CHDATAIMG 1FCE0000 4B00B" ;;
+    esac
+    expect_line "Wait until flash write"
+    [ "$(lines | tail -n 1)" = ">" ] || fail "the boot loader's closing prompt is missing"
+    await_event stored
+    same_bytes "$work/image" "$work/stored"
+    ;;
+load-nak)
+    make_image "$work/image" 3000
+    start_sim --esc 0 --nak-block 2 --out "$work/stored"
+    run_cli load --port "$port" "$work/image"
+    expect_status 0
+    expect_count "ERROR in CRC.. Retrie" 1
+    await_event stored
+    same_bytes "$work/image" "$work/stored"
+    ;;
+load-stall)
+    make_image "$work/image" 3000
+    start_sim --esc 0 --stall-block 2
+    run_cli load --port "$port" "$work/image"
+    expect_status 1
+    expect_line "No answer to block 2 for 10 s; transfer stopped"
+    grep -q '^eot' "$work/events" && fail "EOT was sent after a stalled block"
+    ;;
+load-ctrl-c)
+    # Wine turns SIGINT into the console's Ctrl-C event.
+    make_image "$work/image" 307200
+    start_sim --esc 0 --pace 115200
+    LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" load --port "$port" \
+        "$work/image" >"$work/out" 2>"$work/err" &
+    cli_pid=$!
+    pids+=("$cli_pid")
+    await_event "block 3 ack"
+    kill -INT "$cli_pid"
+    status=0
+    wait "$cli_pid" || status=$?
+    expect_status 1
+    expect_line "Downloading Aborted"
+    grep -q '^eot' "$work/events" && fail "EOT was sent after Ctrl-C"
+    ;;
+receive | receive-corrupt | receive-half)
+    make_image "$work/image" 307200
+    options=()
+    [ "$case_name" = receive-corrupt ] && options=(--corrupt-block 3)
+    [ "$case_name" = receive-half ] && options=(--stall-in-block 3)
+    start_sim --role source --once --in "$work/image" "${options[@]}"
+    run_cli receive --port "$port" "$work/received"
+    expect_status 0
+    expect_line "Ack Tranfer SVEC mode: UPDATE 4B00B"
+    expect_line "Done"
+    if [ "$case_name" = receive ]; then
+        expect_count "Retrie" 0
+    else
+        expect_count "Retrie" 1
+    fi
+    await_event RESULT
+    grep -qx "RESULT OK" "$work/events" || fail "the source did not end OK"
+    same_bytes "$work/image" "$work/received"
+    ;;
+esac
+echo "PASS ($case_name)"

@@ -1,0 +1,155 @@
+// Load to IRD, Save as..., Load from IRD: the start of a transfer, the busy state, what the
+// workers have the window show, and their finished handlers.
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+#include "serial/exceptions.h"
+#include "serial/port.h"
+#include "transfer/load_command.h"
+#include "ui/logic/window_logic.h"
+#include "ui/logic/window_report.h"
+
+namespace {
+
+// The controls a running worker keeps off, in the order they are switched.
+constexpr Control BusySet[] = {Control::BInit, Control::BRestart, Control::BLoad, Control::BErase,
+                               Control::BSave, Control::ComBox,   Control::BDl};
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// The file a dialog's answer names. A name without an extension gets the default one, except
+// that a file to open that exists under the name as typed is taken as it is: firmware images
+// often have no extension.
+std::string ChosenFile(const std::string& answer, const FileDialogSettings& dialog) {
+    if (std::filesystem::path(answer).has_extension()) return answer;
+    const std::string extended = answer + "." + dialog.defaultExtension;
+    if (dialog.kind == FileDialogSettings::Kind::Save) return extended;
+    return Exists(answer) || !Exists(extended) ? answer : extended;
+}
+
+}  // namespace
+
+void WindowLogic::BLoadClick() {
+    LoadFileName.clear();
+    const std::string answer = view_.ChooseFile(OpenDialog1);
+    if (answer.empty()) return;
+    LoadFileName = ChosenFile(answer, OpenDialog1);
+    const std::string base = view_.BaseText();
+
+    LoadFile.Assign(LoadFileName);
+    if (!LoadFile.OpenForReading()) throw Exception(LoadFile.Error());
+    const int64_t size = LoadFile.Size();
+    if (size < 0 || size > UINT32_MAX) {
+        std::string why = size < 0 ? LoadFile.Error()
+                                   : "\"" + LoadFileName +
+                                         "\" is too large to load: " + std::to_string(size) +
+                                         " bytes, at most 4 GiB - 1";
+        LoadFile.Close();
+        throw Exception(why);
+    }
+    SetGaugeMaximum(static_cast<uint32_t>(size));
+
+    const LoadMode mode =
+        LoadModeFor(view_.Checked(Control::CSVEC), view_.Checked(Control::CCHang));
+    const std::string line = LoadCommandLine(mode, base, static_cast<uint32_t>(size));
+    try {
+        if (mode == LoadMode::Chdataimg) AddLogLine(LoadCommandLogEntry(mode, line));
+        PortWriteText(PortHandle, line);
+        if (mode != LoadMode::Chdataimg) AddLogLine(line);
+    } catch (...) {
+        LoadFile.Close();
+        throw;
+    }
+
+    SetBusy();
+    SendWorker = std::make_unique<DLThread>(handOver_, LoadFile, static_cast<uint32_t>(size));
+    SendWorker->OnTerminate = [this] { SendFinished(); };
+    SendWorker->Start(std::make_unique<WindowReport>(*this, *SendWorker));
+}
+
+void WindowLogic::BSaveClick() {
+    // A cancel, or a file that cannot be created, keeps the earlier choice and its file as
+    // they are.
+    const std::string answer = view_.ChooseFile(SaveDialog1);
+    if (answer.empty()) return;
+    const std::string chosen = ChosenFile(answer, SaveDialog1);
+    FileOfBytes file;
+    file.Assign(chosen);
+    if (!file.CreateEmpty()) throw Exception(file.Error());
+    SaveFileName = chosen;
+    SaveFile.Assign(SaveFileName);
+}
+
+void WindowLogic::BDlClick() {
+    if (SaveFileName.empty()) return;
+    AddLogLine("Select in reciever menu \"Transfer programm\"");
+    SetBusy();
+    ReceiveWorker = std::make_unique<RDThread>(handOver_, SaveFile);
+    ReceiveWorker->OnTerminate = [this] { ReceiveFinished(); };
+    ReceiveWorker->Start(std::make_unique<WindowReport>(*this, *ReceiveWorker));
+}
+
+void WindowLogic::EnableBusySet(bool enabled) {
+    for (Control control : BusySet)
+        view_.SetEnabled(control, enabled);
+}
+
+void WindowLogic::SetBusy() {
+    EnableBusySet(false);
+    shownProgress_ = TransferProgress;
+    view_.StartTimer(Timer::ProgressPoll, 50);  // smooth to the eye, no round trip per block
+}
+
+void WindowLogic::SetIdle() {
+    EnableBusySet(true);
+    view_.StopTimer(Timer::ProgressPoll);
+    ShowNewProgress();  // the last count of the transfer
+}
+
+void WindowLogic::ShowNewProgress() {
+    if (TransferProgress == shownProgress_) return;
+    shownProgress_ = TransferProgress;
+    ShowTransferProgress();
+}
+
+void WindowLogic::LogWorkerMessage() {
+    AddLogLine(WorkerMessage);
+}
+
+void WindowLogic::ShowTransferProgress() {
+    const uint32_t count = TransferProgress;
+    view_.SetProgressText(HexText(count));
+    ShowGauge(count, gaugeMaximum_);
+}
+
+void WindowLogic::SetGaugeMaximum(uint32_t size) {
+    // A maximum of 0 would turn a bar into a busy indicator: an empty file shows 0 % instead.
+    ShowGauge(gaugePosition_, std::clamp<uint32_t>(size, 1, INT_MAX));
+}
+
+void WindowLogic::ShowGauge(uint32_t position, uint32_t maximum) {
+    // The bar keeps its position within its range, also when a smaller maximum comes.
+    gaugeMaximum_ = maximum;
+    gaugePosition_ = std::min(position, maximum);
+    view_.SetGauge(static_cast<int>(gaugePosition_), static_cast<int>(gaugeMaximum_));
+}
+
+// A finished handler closes its worker's file before it gives the window back: whatever the
+// idle window lets the operator start next finds its own file open.
+void WindowLogic::SendFinished() {
+    SendWorker->Join();
+    LoadFile.Close();
+    SetIdle();
+    view_.Beep();
+}
+
+void WindowLogic::ReceiveFinished() {
+    ReceiveWorker->Join();
+    SaveFile.Close();
+    SetIdle();
+    view_.Beep();
+}

@@ -1,0 +1,156 @@
+// Start-up, the port selector and its indicator, the error box, closing, and the routing of the
+// view's events to the handlers.
+#include "ui/logic/window_logic.h"
+
+#include <algorithm>
+
+#include "console/log_text.h"
+#include "serial/exceptions.h"
+#include "serial/port.h"
+
+using namespace std::chrono_literals;
+
+WindowLogic::WindowLogic(WindowView& view)
+    : ListPorts([](std::vector<std::string>& list) { ListComPorts(list); }),
+      OpenDialog1{FileDialogSettings::Kind::Open,
+                  {{"Image File", "*.img"}, {"Binarry file", "*.bin"}, {"All", "*.*"}},
+                  "img"},
+      SaveDialog1{FileDialogSettings::Kind::Save,
+                  {{"Image file", "*.img"}, {"Binarry file", "*.bin"}, {"All", "*.*"}},
+                  "img"},
+      view_(view),
+      handOver_(view) {}
+
+WindowLogic::~WindowLogic() {
+    FormClose();
+}
+
+template <typename Handler>
+void WindowLogic::Guard(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        AppException(error);
+    }
+}
+
+void WindowLogic::Created(const std::vector<std::string>& portNames) {
+    Guard([&] { FormCreate(portNames); });
+}
+
+void WindowLogic::Clicked(Control control) {
+    Guard([&] {
+        switch (control) {
+            case Control::BInit:
+                return BInitClick();
+            case Control::BLoad:
+                return BLoadClick();
+            case Control::BErase:
+                return BEraseClick();
+            case Control::BRestart:
+                return BRestartClick();
+            case Control::BSave:
+                return BSaveClick();
+            case Control::BDl:
+                return BDlClick();
+            case Control::Babort:
+                return BabortClick();
+            default:
+                return;  // the check boxes and lists have no click handler
+        }
+    });
+}
+
+void WindowLogic::Changed(Control control) {
+    if (control == Control::ComBox) Guard([&] { ComBoxChange(); });
+}
+
+void WindowLogic::TimerFired(Timer timer) {
+    Guard([&] { timer == Timer::Timer1 ? Timer1Timer() : ShowNewProgress(); });
+}
+
+void WindowLogic::Closing() {
+    Guard([&] { FormClose(); });
+}
+
+void WindowLogic::FormCreate(const std::vector<std::string>& portNames) {
+    view_.StartTimer(Timer::Timer1, timer1Interval_);  // counting from the window's creation
+
+    std::vector<std::string> ports;
+    ListPorts(ports);
+    for (const std::string& name : portNames) {
+        if (std::find(ports.begin(), ports.end(), name) == ports.end()) ports.push_back(name);
+    }
+    view_.SetPortList(ports);
+
+    // Setting the text here is no operator change: the port is opened once, below. With no
+    // port listed the first entry reads as the empty name.
+    const std::string first = !portNames.empty() ? portNames.front()
+                              : ports.empty()    ? std::string()
+                                                 : ports.front();
+    view_.SetPortText(first);
+    OpenPortNamed(view_.PortText());
+}
+
+void WindowLogic::ComBoxChange() {
+    ClosePort(PortHandle);
+    OpenPortNamed(view_.PortText());
+}
+
+void WindowLogic::OpenPortNamed(const std::string& name) {
+    std::string why;
+    const bool open = OpenPort(PortHandle, name, NormalTimeouts, PortSettings, &why);
+    if (open) {
+        portName_ = name;
+    } else {
+        AddLogLine(why);
+    }
+    ShowPortState(open);
+}
+
+void WindowLogic::ShowPortState(bool open) {
+    view_.SetPortColour(open ? PortColour::Green : PortColour::Red);
+    if (!open) throw Exception("Port not open!");
+}
+
+void WindowLogic::ShowPortGone() {
+    view_.SetPortColour(PortColour::Red);
+    AddLogLine("The port \"" + portName_ +
+               "\" is gone (adapter unplugged?): plug it in again and pick the port once more");
+}
+
+std::optional<std::string> ErrorBoxText(const std::exception& error) {
+    if (dynamic_cast<const EAbort*>(&error)) return std::nullopt;
+    std::string text = error.what();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}
+
+void WindowLogic::AppException(const std::exception& error) {
+    if (auto text = ErrorBoxText(error)) view_.ShowErrorBox(*text);
+}
+
+void WindowLogic::AddLogLine(const std::string& bytes) {
+    view_.AddLogLine(DisplayText(bytes));
+}
+
+void WindowLogic::FormClose() {
+    closing_ = true;  // a waiting console operation ends
+    handOver_.Cancel();
+    StopWorker(SendWorker.get());
+    StopWorker(ReceiveWorker.get());
+}
+
+void WindowLogic::StopWorker(TransferWorker* worker) {
+    if (!worker) return;
+    worker->Terminate();
+    // A port request that began just before the termination request is not pending yet when
+    // the first abort comes: abort again until the body has ended.
+    do {
+        try {
+            AbortPortIo(PortHandle);
+        } catch (const EAbort&) {
+        }
+    } while (!worker->WaitForEnd(50ms));
+    worker->Join();
+}

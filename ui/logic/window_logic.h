@@ -1,0 +1,129 @@
+// The window's behaviour, once for every view: start-up and the port selector, the console
+// buttons, the transfers with their worker threads, the busy state, what the workers hand over,
+// the error box. It knows no toolkit: it asks its WindowView to draw and to wait, and the view
+// routes the operator's events here.
+//
+// Everything here runs on the window's thread, except what the workers do (workers.h). The
+// window's events are processed only inside the waits of "Init boot" and "ERASE", never inside
+// a hand-over, a finished handler, or anything that starts or stops a transfer.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "transfer/file_of_bytes.h"
+#include "ui/logic/hand_over.h"
+#include "ui/logic/window_view.h"
+#include "ui/logic/workers.h"
+
+class WindowLogic {
+  public:
+    explicit WindowLogic(WindowView& view);
+    // Closes as FormClose does.
+    ~WindowLogic();
+    WindowLogic(const WindowLogic&) = delete;
+    WindowLogic& operator=(const WindowLogic&) = delete;
+
+    // What a view routes here. None of them throws: an error that escapes the handler goes to
+    // AppException.
+    void Created(const std::vector<std::string>& portNames);  // FormCreate
+    void Clicked(Control control);                            // a button's handler
+    void Changed(Control control);                            // ComBoxChange
+    void TimerFired(Timer timer);
+    void Closing();  // FormClose
+
+    // The handlers. Errors escape them.
+    //
+    // Start-up: starts Timer1, lists the ports and opens the first one, or the first of
+    // portNames when names are given (each added to the selector when it is not listed).
+    // "Port not open!" when the open fails.
+    void FormCreate(const std::vector<std::string>& portNames = {});
+    // Closes the port and opens the one the selector names.
+    void ComBoxChange();
+    void BInitClick();
+    void BEraseClick();
+    void BRestartClick();
+    void BabortClick();
+    void BLoadClick();
+    void BSaveClick();
+    void BDlClick();
+    void Timer1Timer();
+    // The error box for an error that escaped a handler: its message, with a full stop added
+    // when the last character sorts after "."; EAbort is never shown.
+    void AppException(const std::exception& error);
+    // The window closes: a waiting console operation ends, a running worker is stopped and
+    // waited for (its port request aborted, its hand-overs cancelled), without processing
+    // events. Nothing of the window is used afterwards.
+    void FormClose();
+
+    // The busy state and what the workers have the window do for them.
+    void SetBusy();
+    void SetIdle();
+    void LogWorkerMessage();
+    void ShowTransferProgress();
+    void SendFinished();
+    void ReceiveFinished();
+    // The progress bar's maximum: the size of the file being transferred.
+    void SetGaugeMaximum(uint32_t size);
+    // The port's device went away under a transfer.
+    void ShowPortGone();
+
+    // Adds bytes (from the line, too) to the log as display text.
+    void AddLogLine(const std::string& bytes);
+
+    // Appends the machine's serial ports to a list; tests choose their own.
+    std::function<void(std::vector<std::string>& list)> ListPorts;
+
+    // The settings of the two file dialogs.
+    const FileDialogSettings OpenDialog1;
+    const FileDialogSettings SaveDialog1;
+
+    // The values the window shares with its workers. WorkerMessage is written by the running
+    // worker just before it hands it over; TransferProgress is written by it after each block
+    // and looked at by the window.
+    std::string WorkerMessage;
+    std::atomic<uint32_t> TransferProgress{0};
+    // The file being sent: opened by "Load to IRD", closed by SendFinished.
+    std::string LoadFileName;
+    FileOfBytes LoadFile;
+    // The file to receive into: chosen and emptied by "Save as...", closed by ReceiveFinished.
+    std::string SaveFileName;
+    FileOfBytes SaveFile;
+    // The last worker of each kind started; kept after it ends, for "Abort".
+    std::unique_ptr<DLThread> SendWorker;
+    std::unique_ptr<RDThread> ReceiveWorker;
+
+  private:
+    friend class WindowReport;
+    class ConsoleHostImpl;
+    class ConsoleBusy;
+
+    // Runs a handler; what escapes it goes to the error box.
+    template <typename Handler>
+    void Guard(Handler&& handler);
+    void ShowPortState(bool open);
+    void OpenPortNamed(const std::string& name);
+    void EnableBusySet(bool enabled);
+    // Shows the worker's progress count when it has changed; run by the progress poll.
+    void ShowNewProgress();
+    void ShowGauge(uint32_t position, uint32_t maximum);
+    void StopWorker(TransferWorker* worker);
+
+    WindowView& view_;
+    HandOver handOver_;
+    bool closing_ = false;
+    int timer1Interval_ = 10000;
+    std::string portName_;  // the port last opened
+    uint32_t shownProgress_ = 0;
+    uint32_t gaugePosition_ = 0;
+    uint32_t gaugeMaximum_ = 100;
+};
+
+// The text the error box shows for error; none for EAbort.
+std::optional<std::string> ErrorBoxText(const std::exception& error);

@@ -1,0 +1,85 @@
+// The one window on Linux, drawn with Qt: the log, the three button panels and the status strip.
+// It is a view of WindowLogic: it routes every click, change, timer and the close to the logic
+// and carries out what the logic asks (WindowView). The behaviour is all in the logic.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/logic/window_logic.h"
+#include "ui/logic/window_view.h"
+#include "ui/qt/velt_status_bar.h"
+
+class TForm1 : public QWidget, public WindowView {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The components, in the order the window holds them.
+    QPlainTextEdit* Log;
+    TVeltStatusBar* VeltStatusBar1;
+    QFrame* Panel1;
+    QPushButton* BInit;
+    QPushButton* BLoad;
+    QPushButton* BErase;
+    QPushButton* BRestart;
+    QFrame* Panel2;
+    QComboBox* ComBox;
+    QCheckBox* CSVEC;
+    QComboBox* CHBox;
+    QCheckBox* CCHang;
+    QFrame* Panel3;
+    QPushButton* BSave;
+    QPushButton* BDl;
+    QPushButton* Babort;
+    QProgressBar* Gauge1;
+    QLabel* Label1;
+    QLabel* PCon;
+    QTimer* Timer1;
+
+    // Start-up, given the ports named on the command line.
+    void FormCreate(const QStringList& portNames = {});
+    WindowLogic& Logic() { return logic_; }
+
+    // What the logic asks of the window.
+    void Post(std::function<void()> task) override;
+    void ProcessEvents() override;
+    void WaitForEvents() override;
+    void StartTimer(Timer timer, int milliseconds) override;
+    void StopTimer(Timer timer) override;
+    void SetEnabled(Control control, bool enabled) override;
+    void AddLogLine(const std::string& text) override;
+    void SetPortColour(PortColour colour) override;
+    void SetProgressText(const std::string& text) override;
+    void SetGauge(int position, int maximum) override;
+    void SetPortList(const std::vector<std::string>& names) override;
+    void SetPortText(const std::string& name) override;
+    std::string PortText() override;
+    bool Checked(Control box) override;
+    std::string BaseText() override;
+    void Beep() override;
+    void ShowErrorBox(const std::string& text) override;
+    std::string ChooseFile(const FileDialogSettings& dialog) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void ConnectHandlers();
+    QWidget* Widget(Control control) const;
+    QTimer* TimerFor(Timer timer) const;
+    void PortChanged();
+
+    QTimer* progressTimer_;
+    bool portChangePending_ = false;
+    WindowLogic logic_;  // last: it goes before the controls do
+};

@@ -1,0 +1,150 @@
+// What the logic asks of the window, carried out with Qt.
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScrollBar>
+
+#include "ui/qt/form1.h"
+
+namespace {
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// "Image File (*.img)"; the dialog shows the name only. "*.*" means every file, and Qt's "*.*"
+// would leave out the names without a dot.
+QString NameFilter(const FileDialogSettings::Filter& filter) {
+    const std::string pattern = filter.pattern == "*.*" ? "*" : filter.pattern;
+    return QString::fromStdString(filter.name + " (" + pattern + ")");
+}
+
+}  // namespace
+
+void TForm1::Post(std::function<void()> task) {
+    // Dropped by Qt when the window is gone.
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+void TForm1::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+void TForm1::WaitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+QTimer* TForm1::TimerFor(Timer timer) const {
+    return timer == Timer::Timer1 ? Timer1 : progressTimer_;
+}
+
+void TForm1::StartTimer(Timer timer, int milliseconds) {
+    TimerFor(timer)->start(milliseconds);
+}
+
+void TForm1::StopTimer(Timer timer) {
+    TimerFor(timer)->stop();
+}
+
+QWidget* TForm1::Widget(Control control) const {
+    switch (control) {
+        case Control::BInit:
+            return BInit;
+        case Control::BLoad:
+            return BLoad;
+        case Control::BErase:
+            return BErase;
+        case Control::BRestart:
+            return BRestart;
+        case Control::ComBox:
+            return ComBox;
+        case Control::CSVEC:
+            return CSVEC;
+        case Control::CHBox:
+            return CHBox;
+        case Control::CCHang:
+            return CCHang;
+        case Control::BSave:
+            return BSave;
+        case Control::BDl:
+            return BDl;
+        case Control::Babort:
+            return Babort;
+    }
+    return nullptr;
+}
+
+void TForm1::SetEnabled(Control control, bool enabled) {
+    Widget(control)->setEnabled(enabled);
+}
+
+void TForm1::AddLogLine(const std::string& text) {
+    Log->appendPlainText(QString::fromStdString(text));
+    Log->verticalScrollBar()->setValue(Log->verticalScrollBar()->maximum());
+}
+
+void TForm1::SetPortColour(PortColour colour) {
+    SetBackground(PCon, colour == PortColour::Green ? QColor(0, 128, 0) : QColor(255, 0, 0));
+}
+
+void TForm1::SetProgressText(const std::string& text) {
+    Label1->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetGauge(int position, int maximum) {
+    Gauge1->setRange(0, maximum);
+    Gauge1->setValue(position);
+}
+
+void TForm1::SetPortList(const std::vector<std::string>& names) {
+    ComBox->clear();
+    for (const std::string& name : names)
+        ComBox->addItem(QString::fromStdString(name));
+}
+
+void TForm1::SetPortText(const std::string& name) {
+    const QString text = QString::fromStdString(name);
+    if (int index = ComBox->findText(text); index >= 0) ComBox->setCurrentIndex(index);
+    ComBox->setEditText(text);
+}
+
+std::string TForm1::PortText() {
+    return ComBox->currentText().toStdString();
+}
+
+bool TForm1::Checked(Control box) {
+    return static_cast<QCheckBox*>(Widget(box))->isChecked();
+}
+
+std::string TForm1::BaseText() {
+    return CHBox->currentText().toStdString();
+}
+
+void TForm1::Beep() {
+    QApplication::beep();
+}
+
+void TForm1::ShowErrorBox(const std::string& text) {
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
+                          QString::fromStdString(text));
+}
+
+std::string TForm1::ChooseFile(const FileDialogSettings& settings) {
+    QFileDialog dialog(this);
+    const bool save = settings.kind == FileDialogSettings::Kind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The name as typed: the logic adds the default extension and reports a missing file.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.promptBeforeReplace);
+    QStringList filters;
+    for (const auto& filter : settings.filters)
+        filters << NameFilter(filter);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first().toStdString();
+}
