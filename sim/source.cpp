@@ -172,8 +172,8 @@ void Source::SendBlocks() {
     }
 }
 
-// Block k until it is acknowledged. Like a real source, it takes the first byte that comes
-// after the block as its answer, however long it has waited.
+// Block k until it is acknowledged. Like a real source, it takes the first byte it reads after
+// the block as the answer, even one that came before the block (a NAK for a silence, say).
 void Source::SendBlock(size_t k, size_t blocks) {
     const std::string block = BuildBlock(image_, k);
     const std::string name = "block " + std::to_string(k);

@@ -8,12 +8,26 @@
 #include <cstring>
 
 #ifdef _WIN32
+#include <io.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
 // Windows opens a file as text unless told otherwise, which corrupts firmware (CR LF becomes
 // LF, and reading stops at 0x1A); O_NOINHERIT is its close-on-exec.
 constexpr int kOpenFlags = O_BINARY | O_NOINHERIT;
+int FlushToDisk(int fd) {
+    return _commit(fd);
+}
 #else
 constexpr int kOpenFlags = O_CLOEXEC;
+int FlushToDisk(int fd) {
+    return fsync(fd);
+}
 #endif
+
+}  // namespace
 
 FileOfBytes::~FileOfBytes() {
     Close();
@@ -96,7 +110,7 @@ bool FileOfBytes::Close() {
 }
 
 bool FileOfBytes::Commit() {
-    if (fd_ >= 0 && fsync(fd_) != 0) {
+    if (fd_ >= 0 && FlushToDisk(fd_) != 0) {
         Fail("save");
         Close();
         return false;
