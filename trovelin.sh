@@ -61,12 +61,20 @@ await_link() {
 # The whole job without hardware: two virtual receivers, paced like a real 115200-baud line,
 # one a boot loader to load, erase and restart, one a source receiver running "Transfer
 # programm". With a display, the window opens on them; without one (or with --cli), the
-# command line does the job and compares every byte.
-demo() {
-    local dir
-    dir=$(mktemp -d /tmp/trovelin-demo.XXXXXX)
-    local pids=()
-    trap 'kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
+# command line does the job and compares every byte. Exit status 0 when everything matched.
+# The body runs in a subshell, so that its exit trap still knows the sims and the folder
+# (in $TMPDIR, else /tmp) when it ends: normally, on a failure, or on Ctrl-C.
+demo() (
+    dir=$(mktemp -d -t trovelin-demo.XXXXXX)
+    pids=()
+    cleanup() {
+        [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+        wait
+        rm -rf "$dir"
+    }
+    trap cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
     local size=65536
     [ "${1:-}" != "--cli" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && size=262144
     head -c "$size" /dev/urandom >"$dir/firmware.img"
@@ -93,10 +101,10 @@ In the window:
   Abort           stops a running load or receive
   Save as...      choose a file, then pick $dir/source in the port selector
                   and click "Load from IRD"
-Close the window to end the demo.
+Close the window to end the demo; the folder goes with it.
 TEXT
         build/trovelin "$dir/ird" "$dir/source"
-        return
+        exit
     fi
 
     echo "== Init boot"
@@ -109,11 +117,12 @@ TEXT
     if cmp -s "$dir/firmware.img" "$dir/stored.img" && cmp -s "$dir/source.img" "$dir/received.img"; then
         echo "Everything matched: the boot loader stored all $size bytes loaded, and all $size bytes received equal the source's image."
     else
-        echo "MISMATCH: the images differ (see $dir)."
-        trap - EXIT
-        return 1
+        echo "MISMATCH: the images differ:"
+        cmp "$dir/firmware.img" "$dir/stored.img" || true
+        cmp "$dir/source.img" "$dir/received.img" || true
+        exit 1
     fi
-}
+)
 
 # The Windows programs: cross-builds trovelin.exe, trovelin-cli.exe and their tests into
 # build-windows/, runs the tests under Wine (the port tests against a native peer,

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <thread>
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
@@ -13,28 +12,42 @@
 namespace {
 
 std::atomic<bool> interrupted{false};
+// Set before the watcher is woken to end, so that its wake-up is not taken for an interrupt.
+std::atomic<bool> ending{false};
+
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
 
 }  // namespace
 
 // The signals are blocked in every thread and taken by one watcher with sigwait, so that the
 // abort runs as ordinary code rather than inside a signal handler.
-void WatchInterrupts(int port) {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
+InterruptWatch::InterruptWatch(int port) {
+    const sigset_t signals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    std::thread([signals, port] {
+    watcher_ = std::thread([signals, port] {
         for (;;) {
             int received = 0;
             if (sigwait(&signals, &received) != 0) continue;
+            if (ending) return;
             if (interrupted.exchange(true)) _exit(128 + received);
             try {
                 AbortPortIo(port);
             } catch (const Exception&) {
             }
         }
-    }).detach();
+    });
+}
+
+InterruptWatch::~InterruptWatch() {
+    ending = true;
+    pthread_kill(watcher_.native_handle(), SIGTERM);
+    watcher_.join();
 }
 
 bool Interrupted() {

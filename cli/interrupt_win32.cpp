@@ -1,9 +1,10 @@
 // Ctrl-C and Ctrl-Break on Windows: the console's control handler, which Windows runs on a
-// thread of its own, so the abort runs there as ordinary code.
-#include "cli/interrupt.h"
-
+// thread of its own, so the abort runs there as ordinary code. The handler and the end of the
+// watch share a lock, so that no abort runs once the watch has ended.
 #include <atomic>
+#include <mutex>
 
+#include "cli/interrupt.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "serial/windows_api.h"
@@ -11,11 +12,14 @@
 namespace {
 
 std::atomic<bool> interrupted{false};
-std::atomic<int> watchedPort{InvalidHandle};
+std::mutex watching;
+int watchedPort = InvalidHandle;  // under watching; invalid once the watch has ended
 
 BOOL WINAPI OnControl(DWORD event) {
     // Closing the console or logging off ends the program as Windows does by default.
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+    std::lock_guard lock(watching);
+    if (watchedPort == InvalidHandle) return TRUE;
     if (interrupted.exchange(true)) ExitProcess(STATUS_CONTROL_C_EXIT);
     try {
         AbortPortIo(watchedPort);
@@ -26,9 +30,17 @@ BOOL WINAPI OnControl(DWORD event) {
 
 }  // namespace
 
-void WatchInterrupts(int port) {
-    watchedPort = port;
+InterruptWatch::InterruptWatch(int port) {
+    {
+        std::lock_guard lock(watching);
+        watchedPort = port;
+    }
     SetConsoleCtrlHandler(OnControl, TRUE);
+}
+
+InterruptWatch::~InterruptWatch() {
+    std::lock_guard lock(watching);
+    watchedPort = InvalidHandle;
 }
 
 bool Interrupted() {

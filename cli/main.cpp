@@ -216,7 +216,7 @@ int Run(const Arguments& a) {
 
     int port = InvalidHandle;
     if (!Open(a.port, port)) return ExitCannotOpen;
-    WatchInterrupts(port);
+    InterruptWatch interrupts(port);
     PlainConsoleHost host(PrintLine, Interrupted);
     try {
         if (a.command == "init") return InitBoot(port, host) ? ExitOk : ExitFailed;

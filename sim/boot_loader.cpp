@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <optional>
 
 #include "sim/crc16.h"
@@ -179,6 +180,7 @@ BootLoader::Outcome BootLoader::Load(const std::string& command, uint64_t size) 
     std::vector<uint8_t> image;
     uint64_t k = 1;           // the block expected next
     uint64_t may_repeat = 0;  // a block left unanswered, which the sender may send again
+    std::map<uint64_t, unsigned> bad_crcs_sent;  // --bad-crcs: NAKs given for each block
     std::array<uint8_t, kBlock> block;
     for (;;) {
         uint8_t first = line_.ReadByte();
@@ -230,6 +232,15 @@ BootLoader::Outcome BootLoader::Load(const std::string& command, uint64_t size) 
             Reply(kNak, index, "nak");
             continue;
         }
+        // A checksum failure that --bad-crcs asks for: as if the line had damaged the block.
+        const bool bad_crc =
+            options_.bad_crcs > 0 &&
+            bad_crcs_sent[index] < BadCrcsForBlock(options_.bad_crcs, index, blocks);
+        if (bad_crc) ++bad_crcs_sent[index];
+        if (bad_crc || options_.nak_forever) {
+            Reply(kNak, index, "nak");
+            continue;
+        }
         if (Fire(options_.nak_blocks, index)) {
             Reply(kNak, index, "nak");
             continue;
@@ -244,6 +255,11 @@ BootLoader::Outcome BootLoader::Load(const std::string& command, uint64_t size) 
         if (Fire(options_.drop_replies, index)) {
             Event("block " + std::to_string(index) + " no-reply");
             may_repeat = index;
+            continue;
+        }
+        if (Fire(options_.double_acks, index)) {
+            line_.Send(std::string(2, static_cast<char>(kAck)),
+                       "block " + std::to_string(index) + " ack twice");
             continue;
         }
         Reply(kAck, index, "ack");

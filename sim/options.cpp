@@ -32,7 +32,23 @@ double ToSeconds(const std::string& name, const std::string& text) {
     return value;
 }
 
+// "K:MS": a block and a time in milliseconds.
+std::pair<unsigned, unsigned> ToBlockAndTime(const std::string& name, const std::string& text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        throw UsageError("--" + name + ": expected K:MS (a block and milliseconds), got \"" + text +
+                         "\"");
+    }
+    return {ToUnsigned(name, text.substr(0, colon), 1),
+            ToUnsigned(name, text.substr(colon + 1), 0)};
+}
+
 }  // namespace
+
+unsigned BadCrcsForBlock(unsigned bad_crcs, uint64_t k, uint64_t blocks) {
+    if (blocks == 0 || k == 0 || k > blocks) return 0;
+    return static_cast<unsigned>(bad_crcs * k / blocks - bad_crcs * (k - 1) / blocks);
+}
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
@@ -61,6 +77,7 @@ Options ParseOptions(int argc, char** argv) {
         {"time-limit",
          {kBoth, true, [&](auto& v) { o.time_limit_seconds = ToSeconds("time-limit", v); }}},
         {"pace", {kBoth, true, [&](auto& v) { o.pace_baud = ToUnsigned("pace", v, 50); }}},
+        {"bad-crcs", {kBoth, true, [&](auto& v) { o.bad_crcs = ToUnsigned("bad-crcs", v, 1); }}},
         {"esc", {kBoot, true, [&](auto& v) { o.esc = ToUnsigned("esc", v, 0); }}},
         {"silent", {kBoot, false, [&](auto&) { o.silent = true; }}},
         {"erase-delay",
@@ -77,6 +94,9 @@ Options ParseOptions(int argc, char** argv) {
         {"stall-block",
          {kBoot, true, [&](auto& v) { o.stall_block = ToUnsigned("stall-block", v, 1); }}},
         {"question", {kBoot, false, [&](auto&) { o.question = true; }}},
+        {"nak-forever", {kBoot, false, [&](auto&) { o.nak_forever = true; }}},
+        {"double-ack",
+         {kBoot, true, [&](auto& v) { o.double_acks.insert(ToUnsigned("double-ack", v, 1)); }}},
         {"in", {kSource, true, [&](auto& v) { o.in = v; }}},
         {"command",
          {kSource, true,
@@ -101,6 +121,22 @@ Options ParseOptions(int argc, char** argv) {
         {"stall-in-block",
          {kSource, true,
           [&](auto& v) { o.stall_in_blocks.insert(ToUnsigned("stall-in-block", v, 1)); }}},
+        {"pause-before-blocks",
+         {kSource, true,
+          [&](auto& v) { o.pause_before_blocks_ms = ToUnsigned("pause-before-blocks", v, 1); }}},
+        {"pause-in-block",
+         {kSource, true,
+          [&](auto& v) { o.pause_in_blocks.insert(ToBlockAndTime("pause-in-block", v)); }}},
+        {"lose-ack",
+         {kSource, true, [&](auto& v) { o.lost_acks.insert(ToUnsigned("lose-ack", v, 1)); }}},
+        {"swap-blocks",
+         {kSource, true,
+          [&](auto& v) { o.swapped_blocks.insert(ToUnsigned("swap-blocks", v, 1)); }}},
+        {"cancel-at-block",
+         {kSource, true,
+          [&](auto& v) { o.cancel_at_block = ToUnsigned("cancel-at-block", v, 1); }}},
+        {"hang-at-block",
+         {kSource, true, [&](auto& v) { o.hang_at_block = ToUnsigned("hang-at-block", v, 1); }}},
     };
 
     std::set<Scope> used;
@@ -150,6 +186,10 @@ Both roles:
   --time-limit SEC     exit after SEC seconds
   --pace BAUD          behave like a line at BAUD, 8N1 (10 bits a byte): bytes leave no faster,
                        and received bytes count only from their modelled arrival
+  --bad-crcs N         N checksum failures spread evenly over the blocks of each transfer (no
+                       block gets more than one above any other): the source sends those
+                       sendings with a flipped data byte; the boot loader answers those
+                       arrivals with NAK, as if the line had damaged them
   --help               this text
 
 Role bootloader (default): a receiver's boot loader, switched off at start.
@@ -165,6 +205,8 @@ Role bootloader (default): a receiver's boot loader, switched off at start.
                        sender may send block K again or go on with the next
   --stall-block K      receive block K and never send anything again
   --question           answer a load command with "Unknown command ?" instead of a start request
+  --nak-forever        answer every block with NAK (a boot loader that never takes a block)
+  --double-ack K       answer block K with two ACKs: a stray ACK waits before the next block
 
   Lines at the prompt end with CR LF (a lone CR or LF also ends one): ERASEALL, RESTART,
   UPDATE <hex size>, UPDB <hex size>, 0x0F 0x00 CHDATAIMG <base> <hex size>. A load is answered
@@ -184,6 +226,16 @@ Role source: a working receiver running "Transfer programm" towards the program 
   --noise              before IDENT, send two lines the receiver must only log
   --corrupt-block K    flip a data byte of block K on its first sending
   --stall-in-block K   send only the first half of block K on its first sending, then wait
+  --pause-before-blocks MS
+                       wait MS milliseconds before every sending of a block (a source that
+                       reads its flash between blocks)
+  --pause-in-block K:MS
+                       on the first sending of block K, send its first half, pause MS
+                       milliseconds, then send the rest (a stall that resumes)
+  --lose-ack K         act as if the ACK of block K was lost: send block K again, then go on
+  --swap-blocks K      send block K+1 before block K (blocks out of order)
+  --cancel-at-block K  send CAN CAN (0x18 0x18) where block K belongs, and end the transfer
+  --hang-at-block K    send nothing more from block K on (a source that hangs for good)
 
   The source sends ESC CR LF every 200 ms until ">" comes, checks the answers to IDENT
   ("NEC EMMA2L Ref  \r\n>") and VER ("081302\r\n>"), sends the load command, waits for
@@ -212,6 +264,7 @@ Events (one per line; K is a block's index in its transfer, from 1; HEX is bytes
                               (a nak follows)
     block K timeout           block K stopped arriving; discarded (a nak follows)
     block K garbled           'X' sent for block K (--garble-block)
+    block K ack twice         two ACKs sent for block K (--double-ack)
     block K no-reply          block K left unanswered (--drop-reply)
     block K stalled           block K received; silent from now on (--stall-block)
     stray NN                  a byte at a block boundary that starts no block, ignored
@@ -228,14 +281,19 @@ Events (one per line; K is a block's index in its transfer, from 1; HEX is bytes
     command TEXT              the load command sent (without 0x0F 0x00 and CR LF)
     answer HEX                what came back within 3 s of a --size command ("none": nothing)
     start-request             "\r\n\r\nC" received
-    block K sent [corrupted|half]
+    block K sent [corrupted|half|paused]
+                              corrupted: --corrupt-block or --bad-crcs; half: --stall-in-block;
+                              paused: --pause-in-block
     block K ack | block K nak | block K reply NN
+    block K ack-lost          block K is sent again although it was acknowledged (--lose-ack)
+    cancel-sent               CAN CAN sent (--cancel-at-block)
+    hang K                    silent from block K on (--hang-at-block)
     eot-sent                  EOT sent
     closing ok | closing bad HEX
     RESULT OK | RESULT FAIL REASON   the end of a transfer; REASON is one of: ident, ver,
                               noise-answered, no-start-request, no-reply-K, reply-K-NN,
                               acked-bad-block-K, too-many-naks-K, closing, answered,
-                              time-limit, interrupted
+                              cancelled, time-limit, interrupted
 
 Exit status: 0 (source: the last transfer was OK), 1 (source: it failed or none ended),
 2 on a usage or system error.

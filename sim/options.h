@@ -3,6 +3,8 @@
 // refused rather than ignored, so that a mistyped test fails loudly.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -25,6 +27,7 @@ struct Options {
     bool once = false;
     double time_limit_seconds = 0;  // 0: none
     unsigned pace_baud = 0;         // 0: as fast as possible
+    unsigned bad_crcs = 0;          // checksum failures spread over the blocks
 
     // Boot loader.
     unsigned esc = 3;
@@ -37,6 +40,8 @@ struct Options {
     std::set<unsigned> drop_replies;
     unsigned stall_block = 0;  // 0: none
     bool question = false;
+    bool nak_forever = false;
+    std::set<unsigned> double_acks;
 
     // Source.
     std::string in;
@@ -46,7 +51,17 @@ struct Options {
     bool noise = false;
     std::set<unsigned> corrupt_blocks;
     std::set<unsigned> stall_in_blocks;
+    unsigned pause_before_blocks_ms = 0;
+    std::map<unsigned, unsigned> pause_in_blocks;  // block K: the pause in milliseconds
+    std::set<unsigned> lost_acks;
+    std::set<unsigned> swapped_blocks;
+    unsigned cancel_at_block = 0;  // 0: none
+    unsigned hang_at_block = 0;    // 0: none
 };
 
 Options ParseOptions(int argc, char** argv);
+
+// How many of the bad checksums of --bad-crcs fall on block k (from 1) of a transfer of blocks
+// blocks: spread evenly, so that no block gets more than its share.
+unsigned BadCrcsForBlock(unsigned bad_crcs, uint64_t k, uint64_t blocks);
 const char* HelpText();

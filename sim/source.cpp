@@ -4,6 +4,8 @@
 #include "sim/source.h"
 
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 #include "sim/crc16.h"
 #include "sim/events.h"
@@ -141,37 +143,85 @@ std::string Source::CommandLine() const {
     return "UPDATE " + size + "\r\n";
 }
 
+// The blocks in their order (or out of it, --swap-blocks), with the faults asked for.
 void Source::SendBlocks() {
     const size_t blocks = (image_.size() + kData - 1) / kData;
-    for (size_t k = 1; k <= blocks; ++k) {
-        const std::string block = BuildBlock(image_, k);
-        const std::string name = "block " + std::to_string(k);
-        for (int naks = 0;;) {
-            std::string bytes = block;
-            std::string tag;
-            if (options_.corrupt_blocks.erase(static_cast<unsigned>(k)) > 0) {
-                bytes[3 + kData / 2] ^= 0x01;
-                tag = " corrupted";
-            } else if (options_.stall_in_blocks.erase(static_cast<unsigned>(k)) > 0) {
-                bytes.resize(bytes.size() / 2);
-                tag = " half";
-            }
-            line_.Send(bytes, name + " sent" + tag);
-            line_.Drain(TimePoint::max());
-            std::optional<uint8_t> reply = line_.ReadByte(Clock::now() + milliseconds(10000));
-            if (!reply) throw Fail{"no-reply-" + std::to_string(k)};
-            if (*reply == kAck) {
-                Event(name + " ack");
-                if (!tag.empty()) throw Fail{"acked-bad-block-" + std::to_string(k)};
-                break;
-            }
-            if (*reply != kNak) {
-                Event(name + " reply " + HexByte(*reply));
-                throw Fail{"reply-" + std::to_string(k) + "-" + HexByte(*reply)};
-            }
-            Event(name + " nak");
-            if (++naks >= kMaxNaks) throw Fail{"too-many-naks-" + std::to_string(k)};
+    std::vector<size_t> order(blocks);
+    std::iota(order.begin(), order.end(), size_t{1});
+    for (unsigned k : options_.swapped_blocks) {
+        if (k < blocks) std::swap(order[k - 1], order[k]);
+    }
+    for (size_t position = 1; position <= blocks; ++position) {
+        if (position == options_.cancel_at_block) {
+            line_.Send("\x18\x18", "cancel-sent");
+            // The terminal's hang-up at the sim's end would discard what the program has not
+            // read yet.
+            line_.WaitUntilTaken(Clock::now() + std::chrono::seconds(2));
+            throw Fail{"cancelled"};
         }
+        if (position == options_.hang_at_block) {
+            Event("hang " + std::to_string(position));
+            line_.WaitUntil(TimePoint::max());
+        }
+        const size_t k = order[position - 1];
+        SendBlock(k, blocks);
+        if (options_.lost_acks.erase(static_cast<unsigned>(k)) > 0) {
+            Event("block " + std::to_string(k) + " ack-lost");
+            SendBlock(k, blocks);
+        }
+    }
+}
+
+// Block k until it is acknowledged. Like a real source, it takes the first byte it reads after
+// the block as the answer, even one that came before the block (a NAK for a silence, say).
+void Source::SendBlock(size_t k, size_t blocks) {
+    const std::string block = BuildBlock(image_, k);
+    const std::string name = "block " + std::to_string(k);
+    const auto key = static_cast<unsigned>(k);
+    unsigned bad_crcs = BadCrcsForBlock(options_.bad_crcs, k, blocks);
+    for (int naks = 0;;) {
+        if (options_.pause_before_blocks_ms > 0) {
+            line_.WaitUntil(Clock::now() + milliseconds(options_.pause_before_blocks_ms));
+        }
+        std::string bytes = block;
+        std::string tag;
+        bool corrupt = options_.corrupt_blocks.erase(key) > 0;
+        if (!corrupt && bad_crcs > 0) {
+            --bad_crcs;
+            corrupt = true;
+        }
+        if (corrupt) {
+            bytes[3 + kData / 2] ^= 0x01;
+            tag = " corrupted";
+        } else if (options_.stall_in_blocks.erase(key) > 0) {
+            bytes.resize(bytes.size() / 2);
+            tag = " half";
+        }
+        const bool damaged = !tag.empty();
+        if (auto pause = options_.pause_in_blocks.find(key);
+            pause != options_.pause_in_blocks.end()) {
+            line_.Send(bytes.substr(0, bytes.size() / 2));
+            line_.Drain(TimePoint::max());
+            line_.WaitUntil(Clock::now() + milliseconds(pause->second));
+            bytes.erase(0, bytes.size() / 2);
+            options_.pause_in_blocks.erase(pause);
+            tag += " paused";
+        }
+        line_.Send(bytes, name + " sent" + tag);
+        line_.Drain(TimePoint::max());
+        std::optional<uint8_t> reply = line_.ReadByte(Clock::now() + milliseconds(10000));
+        if (!reply) throw Fail{"no-reply-" + std::to_string(k)};
+        if (*reply == kAck) {
+            Event(name + " ack");
+            if (damaged) throw Fail{"acked-bad-block-" + std::to_string(k)};
+            return;
+        }
+        if (*reply != kNak) {
+            Event(name + " reply " + HexByte(*reply));
+            throw Fail{"reply-" + std::to_string(k) + "-" + HexByte(*reply)};
+        }
+        Event(name + " nak");
+        if (++naks >= kMaxNaks) throw Fail{"too-many-naks-" + std::to_string(k)};
     }
 }
 

@@ -26,6 +26,7 @@ class Source {
     void Query(const std::string& query, const std::string& answer, const std::string& name);
     std::string CommandLine() const;
     void SendBlocks();
+    void SendBlock(size_t k, size_t blocks);
     void Closing();
     std::string Collect(std::chrono::milliseconds limit,
                         const std::function<bool(const std::string&)>& complete,

@@ -8,12 +8,26 @@
 #include <cstring>
 
 #ifdef _WIN32
+#include <io.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
 // Windows opens a file as text unless told otherwise, which corrupts firmware (CR LF becomes
 // LF, and reading stops at 0x1A); O_NOINHERIT is its close-on-exec.
 constexpr int kOpenFlags = O_BINARY | O_NOINHERIT;
+int FlushToDisk(int fd) {
+    return _commit(fd);
+}
 #else
 constexpr int kOpenFlags = O_CLOEXEC;
+int FlushToDisk(int fd) {
+    return fsync(fd);
+}
 #endif
+
+}  // namespace
 
 FileOfBytes::~FileOfBytes() {
     Close();
@@ -87,7 +101,19 @@ bool FileOfBytes::Truncate(uint64_t size) {
     return ftruncate(fd_, static_cast<off_t>(size)) == 0 || Fail("write");
 }
 
-void FileOfBytes::Close() {
-    if (fd_ >= 0) close(fd_);
+bool FileOfBytes::Close() {
+    if (fd_ < 0) return true;
+    const int fd = fd_;
     fd_ = -1;
+    // Even when close fails, the descriptor is gone: it must not be closed again.
+    return close(fd) == 0 || Fail("save");
+}
+
+bool FileOfBytes::Commit() {
+    if (fd_ >= 0 && FlushToDisk(fd_) != 0) {
+        Fail("save");
+        Close();
+        return false;
+    }
+    return Close();
 }

@@ -34,8 +34,13 @@ class FileOfBytes {
     bool Write(const void* data, size_t count);
     // Cuts the file to size bytes.
     bool Truncate(uint64_t size);
-    // Closing a file that is not open does nothing.
-    void Close();
+    // Closes the file; false, with Error() set, when the system reports a failure (a write
+    // it had accepted could not be completed). Closing a file that is not open does nothing.
+    bool Close();
+    // Puts what was written on the disk (fsync), then closes the file: only then is a
+    // received image really stored. False, with Error() set, when either fails; the file is
+    // closed afterwards in any case.
+    bool Commit();
 
     const std::string& Error() const { return error_; }
 

@@ -1,11 +1,14 @@
 #include "transfer/receive_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "transfer/block_reader.h"
+#include "transfer/dialogue_line.h"
 #include "transfer/load_command.h"
 #include "transfer/transfer_block.h"
 #include "transfer/transfer_steps.h"
@@ -16,12 +19,8 @@ namespace {
 
 // Sizes from here on cannot be shown against the progress bar's maximum.
 constexpr uint32_t LargestSize = 0x7FFFFFFF;
-// How long the line must stay quiet before a broken block is answered.
-constexpr uint32_t QuietMilliseconds = 250;
-
-bool Contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
+// Failed attempts at one block after which the receiver gives up, as XMODEM receivers do.
+constexpr int MaxAttempts = 10;
 
 void Send(int port, const std::string& text, TransferReport& report) {
     CheckStop(report);
@@ -33,17 +32,31 @@ void SendByte(int port, uint8_t byte, TransferReport& report) {
     PortWrite(port, &byte, 1);
 }
 
+// One line of the dialogue, up to its first CR LF. A read that ends empty is simply repeated:
+// the source speaks when the operator starts "Transfer programm".
+DialogueLine ReadLine(int port, TransferReport& report) {
+    DialogueLine line;
+    while (!line.Ended()) {
+        CheckStop(report);
+        char c;
+        if (PortRead(port, &c, 1) == 1) line.Add(c);
+    }
+    return line;
+}
+
 // The size that a load command announces, or none when it is not understood (logged).
-std::optional<uint32_t> AcceptLoadCommand(const std::string& line, const std::string& key,
+std::optional<uint32_t> AcceptLoadCommand(const DialogueLine& line, const std::string& key,
                                           const std::string& logPrefix, TransferReport& report) {
     std::string command;
     try {
-        uint32_t size = TakeLoadSize(line, key, command);
+        if (line.Cut()) throw EConvertError("line too long");
+        uint32_t size = TakeLoadSize(line.Kept(), key, command);
         if (size > LargestSize) throw EConvertError("size too large");
         report.Log(logPrefix + command);
         return size;
     } catch (const EConvertError&) {
-        report.Log("Load command not understood: \"" + line.substr(0, line.size() - 2) + "\"");
+        const std::string shown = line.Shown();
+        report.Log("Load command not understood: \"" + shown.substr(0, shown.size() - 2) + "\"");
         return std::nullopt;
     }
 }
@@ -52,57 +65,47 @@ std::optional<uint32_t> AcceptLoadCommand(const std::string& line, const std::st
 std::optional<uint32_t> Dialogue(int port, TransferReport& report) {
     PurgePort(port);
     for (;;) {
-        std::string line;
-        ReadUntil(port, line, "\r\n", report);
-        if (Contains(line, "\x1B\r\n")) {
+        const DialogueLine line = ReadLine(port, report);
+        if (line.EndsWith("\x1B\r\n")) {
             Send(port, ">", report);
             report.Log("Ack Connect");
-        } else if (Contains(line, "IDENT")) {
+        } else if (line.Contains("IDENT")) {
             Send(port, "NEC EMMA2L Ref  \r\n>", report);
             report.Log("Ack IDENT");
-        } else if (Contains(line, "VER")) {
+        } else if (line.Contains("VER")) {
             Send(port, VersionText + "\r\n>", report);
             report.Log("Ack Version");
-        } else if (Contains(line, "UPDATE") || Contains(line, "UPDB")) {
+        } else if (line.Contains("UPDATE") || line.Contains("UPDB")) {
             return AcceptLoadCommand(line, "UPD", "Ack Tranfer SVEC mode: ", report);
-        } else if (Contains(line, "CHDATAIMG")) {
+        } else if (line.Contains("CHDATAIMG")) {
             return AcceptLoadCommand(line, "1FC", "Ack Tranfer CHANGHONG mode: ", report);
         } else {
-            report.Log(line);
+            report.Log(line.Shown());
         }
     }
 }
 
-// What is left of a broken block is thrown away once the line has gone quiet, so that the
-// next attempt starts with the next block's first byte.
-void DrainUntilQuiet(int port, TransferReport& report) {
-    do {
-        CheckStop(report);
-        PurgePort(port);
-    } while (WaitLineEvent(port, LineEventRxChar, QuietMilliseconds));
-    PurgePort(port);
-}
-
-// One block into TransferBuffer; true when it passed its checksum. A part that arrives short
-// ends the attempt at once: one time-out, not one for every missing byte.
-bool ReceiveBlock(int port, TransferReport& report) {
-    uint8_t header[3];
-    uint8_t checksum[2];
-    struct Part {
-        uint8_t* data;
-        uint32_t count;
-    };
-    for (Part part :
-         {Part{header, 3}, Part{TransferBuffer, TransferBufferSize}, Part{checksum, 2}}) {
-        CheckStop(report);
-        if (PortRead(port, part.data, part.count) != part.count) {
-            DrainUntilQuiet(port, report);
-            return false;
-        }
+// The line that ends a transfer for an arrival that is no block and cannot be asked for again.
+std::optional<std::string> GiveUpLine(Arrival arrival) {
+    switch (arrival) {
+        case Arrival::Cancelled:
+            return "The source receiver cancelled the transfer (CAN CAN)";
+        case Arrival::Dead:
+            return "No byte from the source for " + std::to_string(SilenceLimitSeconds) +
+                   " s; transfer stopped";
+        case Arrival::Noisy:
+            return "The line did not go quiet for " + std::to_string(SilenceLimitSeconds) +
+                   " s; transfer stopped";
+        case Arrival::Block:
+        case Arrival::Broken:
+        case Arrival::Silence:
+            break;
     }
-    return BlockChecksum(TransferBufferSize) == ((checksum[0] << 8) | checksum[1]);
+    return std::nullopt;
 }
 
+// Takes the blocks and stores each once, in its place. True when the whole announced image is
+// on the disk.
 bool ReceiveBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& report) {
     report.AnnouncedSize(size);
     if (!file.OpenForWriting()) {
@@ -113,25 +116,54 @@ bool ReceiveBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& r
     Send(port, "\r\n\r\nC", report);
     report.Log("START");
 
+    BlockReader reader(port, report);
     uint32_t received = 0;
-    uint32_t blockLength = TransferBufferSize;
+    uint32_t index = 1;  // the block expected next, counted from 1
+    int failures = 0;    // at this block
     while (received < size) {
-        if (!ReceiveBlock(port, report)) {
+        uint8_t number = 0;
+        const Arrival arrival = reader.Next(number);
+        if (auto line = GiveUpLine(arrival)) {
+            report.Log(*line);
+            return false;
+        }
+        if (arrival != Arrival::Block) {
+            if (++failures == MaxAttempts) {
+                report.Log("No good block " + std::to_string(index) + " after " +
+                           std::to_string(MaxAttempts) + " attempts; transfer stopped");
+                return false;
+            }
             SendByte(port, ControlByteNak, report);
             report.Log("Retrie");
             continue;
         }
+        const auto expected = static_cast<uint8_t>(index);
+        if (number != expected) {
+            // The source did not get the answer to the block just stored and sent it again.
+            if (index > 1 && number == static_cast<uint8_t>(index - 1)) {
+                SendByte(port, ControlByteAck, report);
+                report.Log("Block " + std::to_string(number) +
+                           " came again; acknowledged, not stored twice");
+                continue;
+            }
+            report.Log("Block number " + std::to_string(number) + " came where " +
+                       std::to_string(expected) + " was expected; transfer stopped");
+            return false;
+        }
         SendByte(port, ControlByteAck, report);
-        blockLength = std::min(blockLength, size - received);
+        const uint32_t blockLength = std::min<uint32_t>(TransferBufferSize, size - received);
         if (!file.Write(TransferBuffer, blockLength)) {
             report.Log(file.Error() + "; transfer stopped");
             return false;
         }
         received += blockLength;
+        ++index;
+        failures = 0;
         report.Progress(received);
     }
-    // An earlier, longer image in the same file must not leave its tail behind.
-    if (!file.Truncate(size)) {
+    // An earlier, longer image in the same file must not leave its tail behind; and the image
+    // counts as stored only once the system has put it on the disk and closed it.
+    if (!file.Truncate(size) || !file.Commit()) {
         report.Log(file.Error() + "; transfer stopped");
         return false;
     }
@@ -162,6 +194,8 @@ bool ReceiveFile(int port, FileOfBytes& file, TransferReport& report) {
             report.Beep();
             report.Log("Read aborted");
         }
+    } catch (const EPortGone&) {
+        ReportPortGone(report);
     } catch (const Exception& error) {
         report.Log(std::string("Transfer stopped: ") + error.what());
     }

@@ -3,8 +3,12 @@
 //   1. answer the source's connect lines, IDENT and VER queries until its load command
 //      (UPDATE, UPDB or CHDATAIMG) announces the size;
 //   2. ask for the blocks with "\r\n\r\nC", test and acknowledge each, and store the announced
-//      number of bytes from the start of the file;
-//   3. acknowledge the end and answer with the closing texts.
+//      number of bytes from the start of the file. Each block is stored once, in its place: a
+//      block sent again after a lost ACK is acknowledged and not stored again; any other
+//      block number, a cancel (CAN CAN), 10 failed attempts at one block or a minute without
+//      a byte end the transfer with a line that says why;
+//   3. put the file on the disk and close it, then acknowledge the end and answer with the
+//      closing texts.
 #pragma once
 
 #include <string>
@@ -15,6 +19,6 @@
 // The version this boot loader reports.
 extern const std::string VersionText;
 
-// Receives into file (assigned to its name; reopened here). True when the file holds the whole
-// announced image. Every outcome is logged; nothing is thrown.
+// Receives into file (assigned to its name; reopened here). True when the whole announced image
+// is on the disk; the file is closed then. Every outcome is logged; nothing is thrown.
 bool ReceiveFile(int port, FileOfBytes& file, TransferReport& report);

@@ -44,6 +44,36 @@ std::optional<uint8_t> AwaitReply(int port, TransferReport& report) {
     return std::nullopt;
 }
 
+// Sends one block until it is acknowledged. Whatever came before the block is written (a
+// second ACK from a boot loader, an answer that came late) is thrown away first, so that only
+// an answer to this block counts.
+bool SendBlock(int port, const TransferBlock& block, uint32_t index, TransferReport& report) {
+    const std::string blockName = "block " + std::to_string(index);
+    for (int naks = 0;;) {
+        CheckStop(report);
+        PurgePort(port);
+        PortWrite(port, block.data(), block.size());
+        std::optional<uint8_t> reply = AwaitReply(port, report);
+        if (!reply) {
+            report.Log("No answer to " + blockName + " for " + std::to_string(ReplyWaitSeconds) +
+                       " s; transfer stopped");
+            return false;
+        }
+        if (*reply == ControlByteAck) return true;
+        if (*reply != ControlByteNak) {
+            report.Log("Unexpected answer " + ByteName(*reply) + " to " + blockName +
+                       "; transfer stopped");
+            return false;
+        }
+        if (++naks == MaxNaks) {
+            report.Log("Block " + std::to_string(index) + " refused " + std::to_string(MaxNaks) +
+                       " times in a row (NAK); transfer stopped");
+            return false;
+        }
+        report.Log("ERROR in CRC.. Retrie");
+    }
+}
+
 bool SendBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& report) {
     report.Log("START");
     uint32_t sent = 0;
@@ -59,29 +89,44 @@ bool SendBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& repo
                        "; transfer stopped");
             return false;
         }
-        const TransferBlock block = MakeTransferBlock(number);
-        const std::string blockName = "block " + std::to_string(sent / TransferBufferSize + 1);
-        for (;;) {
-            CheckStop(report);
-            PortWrite(port, block.data(), block.size());
-            std::optional<uint8_t> reply = AwaitReply(port, report);
-            if (!reply) {
-                report.Log("No answer to " + blockName + " for " +
-                           std::to_string(ReplyWaitSeconds) + " s; transfer stopped");
-                return false;
-            }
-            if (*reply == ControlByteAck) break;
-            if (*reply != ControlByteNak) {
-                report.Log("Unexpected answer " + ByteName(*reply) + " to " + blockName +
-                           "; transfer stopped");
-                return false;
-            }
-            report.Log("ERROR in CRC.. Retrie");
-        }
+        const uint32_t index = sent / TransferBufferSize + 1;
+        if (!SendBlock(port, MakeTransferBlock(number), index, report)) return false;
         sent += chunk;
         ++number;
         report.Progress(sent);
     }
+    return true;
+}
+
+// The boot loader's closing text, up to its prompt. Writing the flash takes a while, but no
+// boot loader says much or stays silent for long: past ClosingTextLimit, or after
+// ClosingSilenceSeconds without a byte, the wait ends with what came so far.
+bool AwaitPrompt(int port, TransferReport& report) {
+    std::string closing;
+    auto lastByte = std::chrono::steady_clock::now();
+    while (!EndsWith(closing, "\r\n>")) {
+        if (closing.size() >= ClosingTextLimit) {
+            report.Log(closing);
+            report.Log("The boot loader's closing text passed " +
+                       std::to_string(ClosingTextLimit / 1024) +
+                       " KiB without its prompt; stopped waiting");
+            return false;
+        }
+        if (std::chrono::steady_clock::now() - lastByte >=
+            std::chrono::seconds(ClosingSilenceSeconds)) {
+            if (!closing.empty()) report.Log(closing);
+            report.Log("No prompt from the boot loader: nothing came for " +
+                       std::to_string(ClosingSilenceSeconds) + " s; stopped waiting");
+            return false;
+        }
+        CheckStop(report);
+        char c;
+        if (PortRead(port, &c, 1) == 1) {
+            closing += c;
+            lastByte = std::chrono::steady_clock::now();
+        }
+    }
+    report.Log(closing);
     return true;
 }
 
@@ -93,10 +138,7 @@ bool FinishTransfer(int port, TransferReport& report) {
         return false;
     }
     report.Log("Wait until flash write");
-    std::string closing;
-    ReadUntil(port, closing, "\r\n>", report);
-    report.Log(closing);
-    return true;
+    return AwaitPrompt(port, report);
 }
 
 }  // namespace
@@ -109,6 +151,8 @@ bool SendFile(int port, FileOfBytes& file, uint32_t size, TransferReport& report
         return SendBlocks(port, file, size, report) && FinishTransfer(port, report);
     } catch (const EAbort&) {
         if (started) report.Log("Downloading Aborted");
+    } catch (const EPortGone&) {
+        ReportPortGone(report);
     } catch (const Exception& error) {
         report.Log(std::string("Transfer stopped: ") + error.what());
     }

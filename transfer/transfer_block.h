@@ -16,6 +16,8 @@ constexpr uint8_t BlockFill = 0x1A;
 constexpr uint8_t ControlByteAck = 0x06;
 constexpr uint8_t ControlByteNak = 0x15;
 constexpr uint8_t ControlByteEot = 0x04;
+// Sent twice by a source that cancels the transfer; only the receiving side looks for it.
+constexpr uint8_t ControlByteCan = 0x18;
 
 // The data area of the block being sent or received; one transfer runs at a time.
 extern uint8_t TransferBuffer[TransferBufferSize];

@@ -10,11 +10,11 @@
 // about to start had been aborted.
 void CheckStop(TransferReport& report);
 
-// Reads one byte at a time until text ends with tail. Testing only the end after each byte
-// keeps a long text linear.
-void ReadUntil(int port, std::string& text, const std::string& tail, TransferReport& report);
-
 bool EndsWith(const std::string& text, const std::string& tail);
 
 // A byte as a technician reads it in a log: 0x58 ('X'), or 0x15 for a control byte.
 std::string ByteName(uint8_t byte);
+
+// Says in the log, in words a technician understands, that the port's device went away under
+// the transfer (EPortGone), and tells the report.
+void ReportPortGone(TransferReport& report);

@@ -145,6 +145,55 @@ TEST(Load, StopsAtAnAnswerThatIsNeitherAckNorNak) {
     EXPECT_EQ(blocks.size(), 2 * kBlockSize) << "blocks 1 and 2, then nothing: no EOT";
 }
 
+// A boot loader with a fault of real devices: the load either stores the file byte for byte
+// and exits 0, or ends by itself with a line that says why, exits 1 and sends no EOT.
+struct FaultCase {
+    const char* name;
+    std::vector<std::string> fault;
+    std::string line;   // the line that ends a load that gives up; empty: it completes
+    size_t blocksSent;  // of a load that gives up, on the line before it stopped
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(LoadFault, EndsWithTheWholeFileOrALineThatSaysWhy) {
+    const FaultCase& c = GetParam();
+    ImageFiles files(8000);
+    std::vector<std::string> args = {"--esc", "0", "--log", files.log, "--out", files.out};
+    args.insert(args.end(), c.fault.begin(), c.fault.end());
+    SimProcess sim(args);
+    CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.in});
+    if (c.line.empty()) {
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        sim.WaitForLine("stored", kEventTimeout);
+        EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the stored image differs";
+        return;
+    }
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_EQ(r.Lines().back(), c.line) << r.out;
+    // The sim still waits for a block when the test's ESC comes.
+    const std::string blocks =
+        AfterCommand(LineBytes(sim, files.log, "load-aborted"), "UPDATE 1F40\r\n");
+    EXPECT_EQ(blocks.size(), c.blocksSent * kBlockSize) << "whole blocks, then nothing: no EOT";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, LoadFault,
+                         testing::Values(
+                             // Block 2's second ACK must not count for block 3: then block 4's NAK
+                             // would count for block 5, and block 4 would be skipped.
+                             FaultCase{
+                                 "StrayAck", {"--double-ack", "2", "--nak-block", "4"}, "", 0},
+                             FaultCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, "", 0},
+                             FaultCase{"NakForever",
+                                       {"--nak-forever"},
+                                       "Block 1 refused 10 times in a row (NAK); transfer stopped",
+                                       10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Ctrl-C and SIGTERM act as the window's Abort.
 class LoadAbort : public testing::TestWithParam<int> {};
 

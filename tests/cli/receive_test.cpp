@@ -87,6 +87,66 @@ INSTANTIATE_TEST_SUITE_P(Cli, ReceiveBrokenBlock,
                                                                                  : "Half";
                          });
 
+// A source with a fault of real devices: the receive either stores the image byte for byte
+// and exits 0, or ends by itself with a line that says why and exits 1, never with "Done".
+struct FaultCase {
+    const char* name;
+    std::vector<std::string> fault;
+    size_t size;
+    std::string line;  // the line that ends a receive that gives up; empty: it completes
+    std::chrono::milliseconds timeout = kCliTimeout;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReceiveFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(ReceiveFault, EndsWithTheWholeImageOrALineThatSaysWhy) {
+    const FaultCase& c = GetParam();
+    ImageFiles files(c.size);
+    std::vector<std::string> args = {"--role", "source", "--once", "--in", files.in};
+    args.insert(args.end(), c.fault.begin(), c.fault.end());
+    SimProcess sim(args);
+    CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out}, c.timeout);
+    if (c.line.empty()) {
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(r.Lines().back(), "Done") << r.out;
+        EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the received file differs";
+        EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
+    } else {
+        EXPECT_EQ(r.status, 1) << r.out << r.err;
+        EXPECT_EQ(r.Lines().back(), c.line) << r.out;
+        EXPECT_FALSE(r.HasLine("Done")) << r.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ReceiveFault,
+    testing::Values(FaultCase{"PauseBeforeEveryBlock", {"--pause-before-blocks", "1500"}, 4000, ""},
+                    FaultCase{"StallThatResumes", {"--pause-in-block", "2:1200"}, 4000, ""},
+                    FaultCase{"LostAck", {"--lose-ack", "2"}, 4000, ""},
+                    FaultCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, 8000, ""},
+                    FaultCase{"BlocksOutOfOrder",
+                              {"--swap-blocks", "2"},
+                              4000,
+                              "Block number 3 came where 2 was expected; transfer stopped"},
+                    FaultCase{"SourceCancels",
+                              {"--cancel-at-block", "3"},
+                              4000,
+                              "The source receiver cancelled the transfer (CAN CAN)"},
+                    FaultCase{"TenFailedAttempts",
+                              {"--bad-crcs", "10"},
+                              1000,
+                              "No good block 1 after 10 attempts; transfer stopped"},
+                    FaultCase{"SilenceForGood",
+                              {"--hang-at-block", "2"},
+                              4000,
+                              "No byte from the source for 60 s; transfer stopped",
+                              std::chrono::seconds(120)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A size that is not hexadecimal, or too large, ends the receive at once and says so; the
 // source hears nothing more.
 class ReceiveInvalidSize : public testing::TestWithParam<const char*> {};

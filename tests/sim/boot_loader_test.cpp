@@ -222,6 +222,24 @@ const LoadCase kLoads[] = {
      true,
      {"block 1 garbled", "block 1 ack"},
      1024},
+    {"NakForEver",
+     {"--nak-forever"},
+     "UPDATE 0400\r\n",
+     1024,
+     true,
+     {{1, kNak}, {1, kNak}, {1, kNak}},
+     false,
+     {"block 1 nak", "block 1 nak", "block 1 nak"},
+     -1},
+    {"BadChecksumsSpreadOverTheBlocks",
+     {"--bad-crcs", "2"},
+     "UPDATE 0800\r\n",
+     2048,
+     true,
+     {{1, kNak}, {1, kAck}, {2, kNak}, {2, kAck}},
+     true,
+     {"block 1 nak", "block 1 ack", "block 2 nak", "block 2 ack", "eot"},
+     2048},
     {"QuestionInsteadOfStartRequest",
      {"--question"},
      "UPDATE 0400\r\n",
@@ -235,6 +253,16 @@ const LoadCase kLoads[] = {
 
 INSTANTIATE_TEST_SUITE_P(BootLoader, Load, testing::ValuesIn(kLoads),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BootLoader, DoubleAckSendsTwoAcksForOneBlock) {
+    SimProcess sim({"--esc", "0", "--double-ack", "1"});
+    Terminal line(sim.PtyPath());
+    line.Send("UPDATE 0400\r\n");
+    line.ReadUntil("\r\nC", kWait);
+    line.Send(Block(1, PatternBytes(1024)));
+    EXPECT_EQ(line.Read(2, kWait), std::string(2, kAck));
+    sim.WaitForLine("block 1 ack twice", kWait);
+}
 
 TEST(BootLoader, PacedLineTakesAtLeastTheTimeOfItsBytes) {
     SimProcess sim({"--esc", "0", "--pace", "115200"});

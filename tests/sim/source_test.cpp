@@ -68,10 +68,11 @@ Received Receive(Terminal& line, const std::string& ident_answer) {
     const auto start = Clock::now();
     while (r.image.size() < size) {
         std::string block = line.Read(1029, milliseconds(1000));
-        if (block.empty()) return r;
-        std::string data = block.substr(3, 1024);
-        if (block.size() < 1029 || TestCrc(data) != static_cast<uint8_t>(block[1027]) * 256 +
-                                                        static_cast<uint8_t>(block[1028])) {
+        if (block.empty() || block == "\x18\x18") return r;  // silence, or a cancel
+        const bool whole = block.size() == 1029;
+        std::string data = whole ? block.substr(3, 1024) : "";
+        if (!whole || TestCrc(data) != static_cast<uint8_t>(block[1027]) * 256 +
+                                           static_cast<uint8_t>(block[1028])) {
             line.Send("\x15");
             ++r.naks;
             continue;
@@ -92,7 +93,7 @@ struct SourceCase {
     std::string ident_answer;
     std::string command;  // as the receiver must get it; empty: not checked
     std::vector<std::string> events;
-    int exit_status;
+    int exit_status;  // -1: the source does not end by itself
 };
 
 void PrintTo(const SourceCase& c, std::ostream* os) {
@@ -114,7 +115,9 @@ TEST_P(Source, LoadsTheReceiver) {
     Received r = Receive(line, c.ident_answer);
     for (const std::string& event : c.events)
         sim.WaitForLine(event, kWait);
-    EXPECT_EQ(sim.WaitForExit(kWait), c.exit_status);
+    if (c.exit_status >= 0) {
+        EXPECT_EQ(sim.WaitForExit(kWait), c.exit_status);
+    }
     if (!c.command.empty()) {
         EXPECT_EQ(r.command, c.command);
         EXPECT_EQ(r.image, file);
@@ -154,6 +157,48 @@ const SourceCase kSources[] = {
      "",
      {"ident bad 4E454320454D4D41324C205265660D0A3E", "RESULT FAIL ident"},
      1},
+    {"PausesBeforeEveryBlockAndInOne",
+     {"--pause-before-blocks", "300", "--pause-in-block", "2:400"},
+     2048,
+     kIdent,
+     "UPDATE 0800\r\n",
+     {"start-request", "block 1 sent", "block 1 ack", "block 2 sent paused", "block 2 ack",
+      "RESULT OK"},
+     0},
+    {"SpreadsBadChecksumsOverTheBlocks",
+     {"--bad-crcs", "3"},
+     3000,
+     kIdent,
+     "UPDATE 0BB8\r\n",
+     {"block 1 sent corrupted", "block 1 nak", "block 1 sent", "block 1 ack",
+      "block 2 sent corrupted", "block 2 nak", "block 2 sent", "block 2 ack",
+      "block 3 sent corrupted", "block 3 nak", "block 3 sent", "block 3 ack", "RESULT OK"},
+     0},
+    // The receiver here stores what comes, block 1 twice: neither the image nor the end of the
+    // transfer is checked for these.
+    {"LosesAnAck",
+     {"--lose-ack", "1"},
+     3000,
+     kIdent,
+     "",
+     {"block 1 sent", "block 1 ack", "block 1 ack-lost", "block 1 sent", "block 1 ack",
+      "block 2 sent"},
+     -1},
+    {"SwapsTwoBlocks",
+     {"--swap-blocks", "2"},
+     3000,
+     kIdent,
+     "",
+     {"block 1 sent", "block 3 sent", "block 2 sent", "RESULT OK"},
+     0},
+    {"Cancels",
+     {"--cancel-at-block", "2"},
+     3000,
+     kIdent,
+     "",
+     {"block 1 ack", "cancel-sent", "RESULT FAIL cancelled"},
+     1},
+    {"HangsForGood", {"--hang-at-block", "2"}, 3000, kIdent, "", {"block 1 ack", "hang 2"}, -1},
     {"InvalidSizeGetsNoAnswer",
      {"--size", "1A00 "},
      10,

@@ -24,6 +24,7 @@ class RecordingReport : public TransferReport {
     void AnnouncedSize(uint32_t size) override { announced = size; }
     void Beep() override { ++beeps; }
     bool StopRequested() override { return stop; }
+    void PortGone() override { ++portGone; }
 
     // What "Abort" does: end the pending transfer and ask the procedure to stop.
     void Stop(int port) {
@@ -41,6 +42,7 @@ class RecordingReport : public TransferReport {
         progress_.clear();
         announced = 0;
         beeps = 0;
+        portGone = 0;
         stop = false;
     }
 
@@ -52,15 +54,17 @@ class RecordingReport : public TransferReport {
         std::lock_guard lock(mutex_);
         return progress_;
     }
-    bool Logged(const std::string& line) const {
-        for (const auto& l : Lines()) {
-            if (l == line) return true;
-        }
-        return false;
+    bool Logged(const std::string& line) const { return Count(line) > 0; }
+    size_t Count(const std::string& line) const {
+        size_t count = 0;
+        for (const auto& l : Lines())
+            count += l == line;
+        return count;
     }
 
     std::atomic<uint32_t> announced{0};
     std::atomic<int> beeps{0};
+    std::atomic<int> portGone{0};
     std::atomic<bool> stop{false};
 
   private:

@@ -101,6 +101,115 @@ TEST_F(ReceiveTest, ABrokenBlockIsAnsweredWithNakAndTakenAgain) {
     }
 }
 
+// Faults of real sources that a receive gets through: the image arrives byte for byte, and the
+// log shows what happened (line, times).
+namespace {
+
+struct RecoveryCase {
+    const char* name;
+    std::vector<std::string> fault;
+    size_t size;
+    std::string line;  // logged count times
+    size_t count;
+};
+
+void PrintTo(const RecoveryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+}  // namespace
+
+class ReceiveThroughFault : public ReceiveTest, public testing::WithParamInterface<RecoveryCase> {};
+
+TEST_P(ReceiveThroughFault, StoresEachBlockOnceInItsPlace) {
+    const RecoveryCase& c = GetParam();
+    const std::string bytes = PatternBytes(c.size);
+    StartSource(bytes, c.fault);
+    ASSERT_TRUE(file.CreateEmpty());
+    EXPECT_TRUE(Receive());
+    EXPECT_FALSE(file.IsOpen()) << "the image is on the disk and its file closed";
+    EXPECT_TRUE(Saved() == bytes) << "the received file differs";
+    EXPECT_EQ(report.Lines().back(), "Done");
+    EXPECT_EQ(report.Count(c.line), c.count);
+    EXPECT_EQ(sim->WaitForLine("RESULT", 10s), "RESULT OK");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, ReceiveThroughFault,
+    testing::Values(
+        // A silence of 1.5 s before each block is no reason to ask again.
+        RecoveryCase{"PauseBeforeEveryBlock", {"--pause-before-blocks", "1500"}, 4000, "Retrie", 0},
+        // The NAK waits until the rest of the block has come, so it never crosses it.
+        RecoveryCase{"StallThatResumes", {"--pause-in-block", "2:1200"}, 4000, "Retrie", 1},
+        RecoveryCase{"LostAck",
+                     {"--lose-ack", "2"},
+                     4000,
+                     "Block 2 came again; acknowledged, not stored twice",
+                     1},
+        RecoveryCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, 8000, "Retrie", 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Faults that no receive gets through: it ends by itself with a line that says why, never with
+// "Done", and the file holds only the blocks stored before.
+namespace {
+
+struct GiveUpCase {
+    const char* name;
+    std::vector<std::string> fault;
+    size_t size;
+    std::string line;
+    std::chrono::seconds takes;  // at least; the limit that the fault runs into
+};
+
+void PrintTo(const GiveUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+}  // namespace
+
+class ReceiveGivesUp : public ReceiveTest, public testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(ReceiveGivesUp, EndsWithALineThatSaysWhy) {
+    const GiveUpCase& c = GetParam();
+    const std::string bytes = PatternBytes(c.size);
+    StartSource(bytes, c.fault);
+    ASSERT_TRUE(file.CreateEmpty());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Receive());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(report.Lines().back(), c.line);
+    EXPECT_FALSE(report.Logged("Done"));
+    EXPECT_GE(took, c.takes) << "gave up before its limit";
+    const auto progress = report.ProgressCounts();
+    EXPECT_TRUE(Saved() == bytes.substr(0, progress.empty() ? 0 : progress.back()))
+        << "the file holds more or other than the blocks stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, ReceiveGivesUp,
+    testing::Values(GiveUpCase{"BlocksOutOfOrder",
+                               {"--swap-blocks", "2"},
+                               4000,
+                               "Block number 3 came where 2 was expected; transfer stopped",
+                               0s},
+                    GiveUpCase{"SourceCancels",
+                               {"--cancel-at-block", "3"},
+                               4000,
+                               "The source receiver cancelled the transfer (CAN CAN)",
+                               0s},
+                    // Nine NAKs, each after a quiet second, then the tenth failure ends it.
+                    GiveUpCase{"TenFailedAttempts",
+                               {"--bad-crcs", "10"},
+                               1000,
+                               "No good block 1 after 10 attempts; transfer stopped",
+                               9s},
+                    GiveUpCase{"SilenceForGood",
+                               {"--hang-at-block", "2"},
+                               4000,
+                               "No byte from the source for 60 s; transfer stopped",
+                               60s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReceiveTest, ASecondImageReplacesALongerFirstOneWhole) {
     const std::string bytes = PatternBytes(1500);
     StartSource(bytes);
@@ -189,11 +298,24 @@ TEST_F(ReceivePeerTest, AnswersEachDialogueLineByItsFirstMatchingTest) {
              Case{"IDENT VER\r\n", "NEC EMMA2L Ref  \r\n>", "Ack IDENT"},
              Case{"VER UPDB 1A00\r\n", "081302\r\n>", "Ack Version"},  // no transfer starts
              Case{"\x1B\x1B\x1Bhello\r\n", "", "\x1B\x1B\x1Bhello\r\n"},
+             // A line far longer than is kept: a query at its end still counts.
+             Case{std::string(100000, 'x') + "IDENT\r\n", "NEC EMMA2L Ref  \r\n>", "Ack IDENT"},
          }) {
-        EXPECT_EQ(Ask(c.sent), c.answer) << c.sent;
+        EXPECT_EQ(Ask(c.sent), c.answer) << c.sent.substr(0, 20);
         EXPECT_EQ(report.Lines().back(), c.logged);
     }
-    EXPECT_EQ(report.Lines().size(), 6u);
+    EXPECT_EQ(report.Lines().size(), 7u);
+}
+
+TEST_F(ReceivePeerTest, APortThatGoesAwayIsSaidInPlainWords) {
+    WriteWholeFile(dir.File("saved.img"), "");
+    EXPECT_EQ(Ask("UPDATE 0800\r\n"), "\r\n\r\nC");
+    line.Send(std::string("\x02\x01\xFE", 3) + std::string(500, 'x'));
+    line.CloseMaster();
+    EXPECT_FALSE(receiving.get());
+    EXPECT_EQ(report.Lines().back(),
+              "The serial port went away (adapter unplugged?); transfer stopped");
+    EXPECT_EQ(report.portGone, 1);
 }
 
 TEST_F(ReceivePeerTest, AbortDuringTheDialogueEndsWithoutALine) {

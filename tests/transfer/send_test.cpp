@@ -91,6 +91,54 @@ TEST_F(SendTest, ABlockAnsweredWithNakIsSentAgain) {
     EXPECT_EQ(report.ProgressCounts(), (std::vector<uint32_t>{1024, 2048, 3000}));
 }
 
+// Faults of real boot loaders that a load gets through byte for byte.
+namespace {
+
+struct RecoveryCase {
+    const char* name;
+    std::vector<std::string> fault;
+    size_t size;
+    size_t naks;  // "ERROR in CRC.. Retrie" lines
+};
+
+void PrintTo(const RecoveryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+}  // namespace
+
+class SendThroughFault : public SendTest, public testing::WithParamInterface<RecoveryCase> {};
+
+TEST_P(SendThroughFault, StoresTheFileWhole) {
+    const RecoveryCase& c = GetParam();
+    StartSim(c.fault);
+    const std::string bytes = PatternBytes(c.size);
+    EXPECT_TRUE(Send(bytes));
+    sim->WaitForLine("stored", 10s);
+    EXPECT_TRUE(ReadWholeFile(dir.File("stored.img")) == bytes) << "the stored image differs";
+    EXPECT_EQ(report.Count("ERROR in CRC.. Retrie"), c.naks);
+    EXPECT_FALSE(Has(sim->Lines(), "block 4 unexpected")) << "a block was skipped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfer, SendThroughFault,
+                         testing::Values(
+                             // The second ACK of block 2 is no answer to block 3; with it, the NAK
+                             // of block 4 would be taken for block 5's, and block 4 skipped.
+                             RecoveryCase{
+                                 "StrayAck", {"--double-ack", "2", "--nak-block", "4"}, 6000, 1},
+                             RecoveryCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, 8000, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SendTest, ABootLoaderThatRefusesEveryBlockIsGivenUpWithoutEot) {
+    StartSim({"--nak-forever"});
+    EXPECT_FALSE(Send(PatternBytes(3000)));
+    EXPECT_EQ(report.Lines().back(), "Block 1 refused 10 times in a row (NAK); transfer stopped");
+    EXPECT_EQ(report.Count("ERROR in CRC.. Retrie"), 9u);
+    // The sim logs what it has read: ten sendings of block 1 are in before its tenth NAK.
+    sim->WaitForLine("block 1 nak", 10s);
+    EXPECT_EQ(LineLog().size(), commandLine.size() + 10 * TransferBlockSize) << "no EOT";
+}
+
 TEST_F(SendTest, AQuestionMarkBeforeTheStartRequestEndsTheSend) {
     StartSim({"--question"});
     EXPECT_FALSE(Send(PatternBytes(100)));
@@ -174,6 +222,47 @@ TEST_F(SendPeerTest, OneByteTravelsInAFilledBlockThenEot) {
         EXPECT_EQ(report.ProgressCounts(), std::vector<uint32_t>{1});
         line.ReceiveUntilQuiet(100ms);
     }
+}
+
+// After EOT the boot loader writes the flash and then shows its prompt; one that never does
+// is waited for only so long.
+TEST_F(SendPeerTest, AClosingTextWithoutPromptEndsAt64KiB) {
+    auto sending = StartSend("", 0);
+    line.Send("\r\nC");
+    EXPECT_EQ(line.Receive(1, 10s), "\x04");
+    const std::string endless(70 * 1024, '.');
+    line.Send("\x06" + endless);
+    EXPECT_FALSE(sending.get());
+    EXPECT_EQ(
+        report.Lines(),
+        (std::vector<std::string>{
+            "START", "Wait until flash write", endless.substr(0, 64 * 1024),
+            "The boot loader's closing text passed 64 KiB without its prompt; stopped waiting"}));
+}
+
+TEST_F(SendPeerTest, AClosingTextWithoutPromptEndsAfterTwoSilentMinutes) {
+    auto sending = StartSend("", 0);
+    line.Send("\r\nC");
+    EXPECT_EQ(line.Receive(1, 10s), "\x04");
+    const auto start = std::chrono::steady_clock::now();
+    line.Send("\x06Writing flash...");
+    EXPECT_FALSE(sending.get());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 120s) << "gave up before its limit";
+    EXPECT_EQ(report.Lines(),
+              (std::vector<std::string>{
+                  "START", "Wait until flash write", "Writing flash...",
+                  "No prompt from the boot loader: nothing came for 120 s; stopped waiting"}));
+}
+
+TEST_F(SendPeerTest, APortThatGoesAwayIsSaidInPlainWords) {
+    auto sending = StartSend(PatternBytes(3000), 3000);
+    line.Send("\r\nC");
+    EXPECT_EQ(line.Receive(TransferBlockSize, 10s).size(), TransferBlockSize);
+    line.CloseMaster();
+    EXPECT_FALSE(sending.get());
+    EXPECT_EQ(report.Lines().back(),
+              "The serial port went away (adapter unplugged?); transfer stopped");
+    EXPECT_EQ(report.portGone, 1);
 }
 
 TEST_F(SendPeerTest, AFileThatEndsEarlySendsNoByteItDidNotRead) {

@@ -264,6 +264,8 @@ TEST_F(WindowTest, ATransferWhosePortVanishesHandsTheWindowBack) {
     }));
     line.CloseMaster();  // the adapter is pulled out
     ASSERT_TRUE(view.RunUntil([&] { return Idle(); }, 20s));
+    EXPECT_TRUE(Red());
+    EXPECT_TRUE(Logged("The serial port went away (adapter unplugged?); transfer stopped"));
     EXPECT_EQ(view.beeps, 1);
     EXPECT_FALSE(window->SendWorker->Completed());
     EXPECT_FALSE(window->LoadFile.IsOpen());
