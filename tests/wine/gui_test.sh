@@ -80,8 +80,6 @@ await "Save as... to be usable" 30 usable 6 267 59 25
 cmp -s "$work/source.img" "$received" || fail "the received image differs from the source's"
 
 if [ -n "$screenshot" ]; then
-    click 120 150  # in the log: the window is active in the picture
-    sleep 0.5      # for the frame to be drawn so
     xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
 fi
 close_window
