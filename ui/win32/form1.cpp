@@ -80,12 +80,14 @@ const ControlSpec Controls[] = {
     {&TForm1::Gauge1, WC_STATICW, SS_OWNERDRAW, 0, L"", nullptr, StatusBar, layout::Gauge1},
 };
 
-// The buttons and what a click on each is.
-constexpr std::pair<HWND TForm1::*, Control> Buttons[] = {
-    {&TForm1::BInit, Control::BInit},   {&TForm1::BLoad, Control::BLoad},
-    {&TForm1::BErase, Control::BErase}, {&TForm1::BRestart, Control::BRestart},
-    {&TForm1::BSave, Control::BSave},   {&TForm1::BDl, Control::BDl},
-    {&TForm1::Babort, Control::Babort},
+// The controls the logic knows, by their names.
+constexpr std::pair<Control, HWND TForm1::*> Named[] = {
+    {Control::BInit, &TForm1::BInit},   {Control::BLoad, &TForm1::BLoad},
+    {Control::BErase, &TForm1::BErase}, {Control::BRestart, &TForm1::BRestart},
+    {Control::ComBox, &TForm1::ComBox}, {Control::CSVEC, &TForm1::CSVEC},
+    {Control::CHBox, &TForm1::CHBox},   {Control::CCHang, &TForm1::CCHang},
+    {Control::BSave, &TForm1::BSave},   {Control::BDl, &TForm1::BDl},
+    {Control::Babort, &TForm1::Babort},
 };
 
 bool IsSelector(const ControlSpec& spec) {
@@ -133,16 +135,22 @@ void TForm1::CreateControls() {
             spec.exStyle, spec.className, spec.caption, WS_CHILD | WS_VISIBLE | spec.style, 0, 0, 0,
             0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance_, nullptr);
         if (!(this->*spec.member)) throw std::runtime_error("Cannot create the window's controls");
+        if (IsSelector(spec)) {
+            SendMessageW(this->*spec.member, CB_SETMINVISIBLE, VisibleItems, 0);
+            SetWindowTextW(this->*spec.member, spec.caption);  // not taken from the creation
+        }
     }
     SendMessageW(Log, EM_SETLIMITTEXT, 0, 0);  // the log grows for the life of the window
     for (const wchar_t* base : {L"1FC10000", L"1FCE0000", L"1FCFC000"}) {
         SendMessageW(CHBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(base));
     }
-    for (HWND selector : {ComBox, CHBox}) {
-        SendMessageW(selector, CB_SETMINVISIBLE, VisibleItems, 0);
-        // A drop-down list takes no text from its creation.
-        SetWindowTextW(selector, selector == ComBox ? L"ComBox" : L"1FC10000");
+}
+
+HWND TForm1::Item(Control control) const {
+    for (const auto& [name, member] : Named) {
+        if (name == control) return this->*member;
     }
+    return nullptr;
 }
 
 // One tooltip window for every hint. A drop-down list's text field is a window of its own
@@ -321,9 +329,9 @@ void TForm1::OnCommand(HWND control, WORD notification) {
         }
         return;
     }
-    if (notification != BN_CLICKED) return;
-    for (const auto& [member, button] : Buttons) {
-        if (this->*member == control) return logic_.Clicked(button);
+    if (notification != BN_CLICKED) return;  // a button's, or a check box's
+    for (const auto& [name, member] : Named) {
+        if (this->*member == control) return logic_.Clicked(name);
     }
 }
 

@@ -101,34 +101,6 @@ void TForm1::StopTimer(Timer timer) {
     if (hwnd_) KillTimer(hwnd_, TimerId(timer));
 }
 
-HWND TForm1::Item(Control control) const {
-    switch (control) {
-        case Control::BInit:
-            return BInit;
-        case Control::BLoad:
-            return BLoad;
-        case Control::BErase:
-            return BErase;
-        case Control::BRestart:
-            return BRestart;
-        case Control::ComBox:
-            return ComBox;
-        case Control::CSVEC:
-            return CSVEC;
-        case Control::CHBox:
-            return CHBox;
-        case Control::CCHang:
-            return CCHang;
-        case Control::BSave:
-            return BSave;
-        case Control::BDl:
-            return BDl;
-        case Control::Babort:
-            return Babort;
-    }
-    return nullptr;
-}
-
 void TForm1::SetEnabled(Control control, bool enabled) {
     EnableWindow(Item(control), enabled);
 }
