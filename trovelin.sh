@@ -138,8 +138,9 @@ windows() {
     # One Wine prefix and one wineserver for the whole run: a program then starts in a tenth of
     # a second instead of seconds. Wine's own output goes to files, since its background
     # services would keep a pipe open after the program that started them has ended.
+    export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all
     # Shortcuts that Wine would put into the desktop's menus too stay in the prefix.
-    export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+    export WINEDLLOVERRIDES=winemenubuilder.exe=d
     local wineserver=/usr/lib/wine/wineserver64 wine=/usr/lib/wine/wine64 init=()
     [ -f "$WINEPREFIX/system.reg" ] || { init=(--init); echo "== Wine prefix (once)"; }
     mkdir -p "$WINEPREFIX"
@@ -154,6 +155,7 @@ windows() {
     local xvfb=$!
     trap "$wineserver --kill 2>/dev/null || true; kill $xvfb 2>/dev/null || true" EXIT
     for _ in $(seq 100); do [ -s "$display" ] && break; sleep 0.1; done
+    [ -s "$display" ] || { echo "the virtual X display did not start" >&2; return 1; }
     export DISPLAY=:$(cat "$display")
     "$wineserver" --persistent >"$root/build-windows/wineserver.log" 2>&1
     "$wine" wineboot "${init[@]}" >"$root/build-windows/wineboot.log" 2>&1
