@@ -127,6 +127,8 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
     app.set_version_flag("--version", std::string(Program) + " " TROVELIN_VERSION);
     app.require_subcommand(1);
     app.footer(Footer);
+    // On Windows CLI11 would take /name for an option: a path such as /tmp/image.img is a file.
+    app.allow_windows_style_options(false);
 
     CLI::App* ports = Command(app, "ports", "list the serial ports, each with what it is",
                               "Each port's path, then what it is: for a USB adapter its maker, "
