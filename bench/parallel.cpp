@@ -116,16 +116,20 @@ struct Run {
     double wallSeconds = 0;
 };
 
-// trovelin-cli loading image into every receiver.
+// trovelin-cli loading image into every receiver; the ports from a file, as on a bench (and so
+// one port alone is loaded the same way as several).
 Run Ours(std::vector<Receiver>& receivers, const std::string& image, uint32_t size) {
-    std::vector<std::string> args = {"load"};
-    for (const auto& r : receivers)
-        args.insert(args.end(), {"--port", r.path});
-    args.push_back(image);
+    const std::string list = image + ".ports";
+    {
+        FILE* out = std::fopen(list.c_str(), "w");
+        for (const auto& r : receivers)
+            std::fprintf(out, "%s\n", r.path.c_str());
+        std::fclose(out);
+    }
 
     std::map<std::string, Clock::time_point> started, finished;
     const auto begin = Clock::now();
-    Child cli(TROVELIN_CLI_PATH, args);
+    Child cli(TROVELIN_CLI_PATH, {"load", "--ports-from", list, image});
     for (std::string line; cli.ReadLine(line);) {
         const size_t colon = line.find(": ");
         if (colon == std::string::npos) continue;
@@ -136,6 +140,7 @@ Run Ours(std::vector<Receiver>& receivers, const std::string& image, uint32_t si
     Run run;
     run.cpuSeconds = cli.Reap();
     run.wallSeconds = Seconds(Clock::now() - begin);
+    std::remove(list.c_str());
     for (const auto& r : receivers) {
         const bool done = started.count(r.path) && finished.count(r.path);
         run.rates.push_back(done ? size / Seconds(finished[r.path] - started[r.path]) : 0);

@@ -37,12 +37,11 @@ void SendByte(int port, uint8_t byte, TransferReport& report) {
 // "Transfer programm".
 std::optional<DialogueLine> ReadLine(int port, TransferReport& report,
                                      std::optional<std::chrono::seconds> limit) {
-    using Clock = std::chrono::steady_clock;
-    const auto giveUp = limit ? Clock::now() + *limit : Clock::time_point::max();
+    const auto giveUp = GiveUpTime(limit);
     DialogueLine line;
     while (!line.Ended()) {
         CheckStop(report);
-        if (Clock::now() >= giveUp) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
             report.Log("No line from the source receiver within " + std::to_string(limit->count()) +
                        " s; transfer stopped");
             return std::nullopt;

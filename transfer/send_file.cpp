@@ -16,13 +16,12 @@ namespace {
 // come within limit.
 bool AwaitStartRequest(int port, TransferReport& report,
                        std::optional<std::chrono::seconds> limit) {
-    using Clock = std::chrono::steady_clock;
-    const auto giveUp = limit ? Clock::now() + *limit : Clock::time_point::max();
+    const auto giveUp = GiveUpTime(limit);
     std::string collected;
     bool question = false;
     while (!EndsWith(collected, "\r\nC")) {
         CheckStop(report);
-        if (Clock::now() >= giveUp) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
             if (!collected.empty()) report.Log(collected);
             report.Log("No start request from the boot loader within " +
                        std::to_string(limit->count()) + " s; transfer stopped");

@@ -58,7 +58,8 @@ Lines LinesOf(const CliResult& r, const std::string& port) {
     return lines;
 }
 
-// The row of the closing table for port, split into its columns.
+// The row of the closing table for port: its result, bytes, retries and why (its time and rate
+// vary from run to run; they only have to be there).
 Lines RowOf(const CliResult& r, const std::string& port) {
     for (const auto& line : r.Lines()) {
         if (!line.starts_with(port + " ")) continue;
@@ -69,7 +70,7 @@ Lines RowOf(const CliResult& r, const std::string& port) {
             ADD_FAILURE() << "not a table row: " << line;
             return {};
         }
-        return {m[2], m[3], m[4], m[5], m[6], m[7]};
+        return {m[2], m[3], m[6], m[7]};
     }
     ADD_FAILURE() << "no row for " << port << " in:\n" << r.out;
     return {};
@@ -110,22 +111,11 @@ TEST(ParallelLoad, OneReceiverThatRefusesEveryBlockLeavesTheOthersWhole) {
     EXPECT_TRUE(header[1].starts_with(bench.Port(0) + " "));
     EXPECT_TRUE(header[3].starts_with(bench.Port(2) + " "));
 
-    const Lines ok = RowOf(r, bench.Port(0));
-    ASSERT_EQ(ok.size(), 6u);
-    EXPECT_EQ(ok[0], "ok");
-    EXPECT_EQ(ok[1], "8000");
-    EXPECT_EQ(ok[4], "0");
-    EXPECT_EQ(ok[5], "");
-    const Lines refused = RowOf(r, bench.Port(1));
-    ASSERT_EQ(refused.size(), 6u);
-    EXPECT_EQ(refused[0], "FAILED");
-    EXPECT_EQ(refused[1], "0");
-    EXPECT_EQ(refused[4], "9");
-    EXPECT_EQ(refused[5], "Block 1 refused 10 times in a row (NAK); transfer stopped");
-    const Lines retried = RowOf(r, bench.Port(2));
-    ASSERT_EQ(retried.size(), 6u);
-    EXPECT_EQ(retried[0], "ok");
-    EXPECT_EQ(retried[4], "1");
+    EXPECT_EQ(RowOf(r, bench.Port(0)), (Lines{"ok", "8000", "0", ""}));
+    EXPECT_EQ(
+        RowOf(r, bench.Port(1)),
+        (Lines{"FAILED", "0", "9", "Block 1 refused 10 times in a row (NAK); transfer stopped"}));
+    EXPECT_EQ(RowOf(r, bench.Port(2)), (Lines{"ok", "8000", "1", ""}));
     // The table is the summary; standard error stays quiet when all ports opened.
     EXPECT_EQ(r.err, "");
 }
@@ -146,9 +136,9 @@ TEST(ParallelLoad, AReceiverThatGoesAwayLeavesTheOthersWhole) {
     const std::string gone = "The serial port went away (adapter unplugged?); transfer stopped";
     EXPECT_EQ(LinesOf(r, pulled).back(), gone) << r.out;
     const Lines row = RowOf(r, pulled);
-    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(row.size(), 4u);
     EXPECT_EQ(row[0], "FAILED");
-    EXPECT_EQ(row[5], gone);
+    EXPECT_EQ(row[3], gone);
     EXPECT_EQ(RowOf(r, bench.Port(0)).at(0), "ok");
     EXPECT_EQ(RowOf(r, bench.Port(2)).at(0), "ok");
 }
@@ -166,7 +156,7 @@ TEST(ParallelLoad, PortsFromAFileWithOneThatCannotBeOpened) {
     bench.ExpectStored(1);
     const std::string why = "Cannot open port \"" + missing + "\": " + std::strerror(ENOENT);
     EXPECT_EQ(r.err, "trovelin-cli: " + why + "\n");
-    EXPECT_EQ(RowOf(r, missing), (Lines{"FAILED", "0", "0.0 s", "0 B/s", "0", why}));
+    EXPECT_EQ(RowOf(r, missing), (Lines{"FAILED", "0", "0", why}));
     // --port first, then the file's ports.
     const Lines all = r.Lines();
     EXPECT_TRUE(all.end()[-3].starts_with(bench.Port(1) + " ")) << r.out;
@@ -189,9 +179,9 @@ TEST_P(ParallelAbort, StopsEveryPort) {
         SCOPED_TRACE(i);
         EXPECT_EQ(LinesOf(r, bench.Port(i)).back(), "Downloading Aborted") << r.out;
         const Lines row = RowOf(r, bench.Port(i));
-        ASSERT_EQ(row.size(), 6u);
+        ASSERT_EQ(row.size(), 4u);
         EXPECT_EQ(row[0], "FAILED");
-        EXPECT_EQ(row[5], "stopped (Ctrl-C)");
+        EXPECT_EQ(row[3], "stopped (Ctrl-C)");
     }
 }
 

@@ -35,8 +35,7 @@ TEST_P(Summary, IsOneLineOnStandardErrorWhateverTheOutcome) {
     std::vector<std::string> sim = c.sim;
     if (c.command == "receive") sim.insert(sim.end(), {"--role", "source", "--in", files.in});
     SimProcess receiver(sim);
-    CliResult r = RunCli(
-        {c.command, "--port", receiver.PtyPath(), c.command == "load" ? files.in : files.out});
+    CliResult r = RunCli(CommandOn(c.command, receiver.PtyPath(), files));
     EXPECT_TRUE(std::regex_match(r.err, std::regex(c.summary + "\n"))) << r.err;
     EXPECT_EQ(r.out.find("B/s"), std::string::npos) << "the log has no figures:\n" << r.out;
 }

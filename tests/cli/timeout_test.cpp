@@ -17,9 +17,10 @@ using Lines = std::vector<std::string>;
 
 struct TimeoutCase {
     const char* name;
-    std::vector<std::string> sim;
-    std::vector<std::string> command;  // before --port
-    Lines lines;                       // the whole output; empty: the operation succeeds
+    std::vector<std::string> sim;  // the sim's options; a source's after --role source --in FILE
+    bool source;
+    std::string command;
+    Lines lines;  // the whole output; empty: the operation succeeds
 };
 
 void PrintTo(const TimeoutCase& c, std::ostream* os) {
@@ -32,15 +33,9 @@ TEST_P(Timeout, EndsAWaitForAReceiverThatNeverStarts) {
     const TimeoutCase& c = GetParam();
     ImageFiles files(3000);
     std::vector<std::string> simArgs = c.sim;
-    if (simArgs.size() > 1 && simArgs[1] == "source")
-        simArgs.insert(simArgs.end(), {"--in", files.in});
+    if (c.source) simArgs.insert(simArgs.begin(), {"--role", "source", "--in", files.in});
     SimProcess sim(simArgs);
-    std::vector<std::string> args = c.command;
-    args.insert(args.end(), {"--port", sim.PtyPath(), "--timeout", "2"});
-    if (args.front() == "load") args.push_back(files.in);
-    if (args.front() == "receive") args.push_back(files.out);
-
-    CliResult r = RunCli(args);
+    CliResult r = RunCli(CommandOn(c.command, sim.PtyPath(), files, {"--timeout", "2"}));
     if (c.lines.empty()) {
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         return;
@@ -58,22 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TimeoutCase{"LoadWithoutStartRequest",
                     {"--silent"},
-                    {"load"},
+                    false,
+                    "load",
                     {"UPDATE 0BB8", "",
                      "No start request from the boot loader within 2 s; transfer stopped"}},
         TimeoutCase{"ReceiveFromASilentSource",
                     {"--silent"},
-                    {"receive"},
+                    false,
+                    "receive",
                     {"Select in reciever menu \"Transfer programm\"",
                      "No line from the source receiver within 2 s; transfer stopped"}},
         TimeoutCase{"EraseWithoutReaction",
                     {"--silent"},
-                    {"erase"},
+                    false,
+                    "erase",
                     {"Wait max 2s..", "Error", "No reaction from the receiver within 2 s"}},
         // The limit is on the start: transfers that start in time run to their end.
-        TimeoutCase{"LoadThatStarts", {"--esc", "0", "--pace", "115200"}, {"load"}, {}},
-        TimeoutCase{"ReceiveThatStarts", {"--role", "source", "--pace", "115200"}, {"receive"}, {}},
-        TimeoutCase{"EraseAnswered", {"--esc", "0", "--erase-delay", "2500"}, {"erase"}, {}}),
+        TimeoutCase{"LoadThatStarts", {"--esc", "0", "--pace", "115200"}, false, "load", {}},
+        TimeoutCase{"ReceiveThatStarts", {"--pace", "115200"}, true, "receive", {}},
+        TimeoutCase{"EraseAnswered", {"--esc", "0", "--erase-delay", "2500"}, false, "erase", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A stable name (such as /dev/serial/by-id/usb-FTDI_...) is a symbolic link to the device; the
