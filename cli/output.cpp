@@ -17,10 +17,16 @@ void Output::Log(const std::string& entry, const std::string& prefix) {
         std::cout << text << std::endl;
         return;
     }
+    const auto line = [&](const std::string& shown) {
+        std::cout << prefix << (shown.empty() ? "" : " ") << shown;
+    };
     size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        std::cout << prefix << text.substr(start, end - start) << '\n';
-    std::cout << prefix << text.substr(start) << std::endl;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        line(text.substr(start, end - start));
+        std::cout << '\n';
+    }
+    line(text.substr(start));
+    std::cout << std::endl;
 }
 
 void Output::Text(const std::string& text) {

@@ -16,7 +16,8 @@ class Output {
     Output();
 
     // One log entry as the window shows it (bytes from the line made visible, line breaks as
-    // line breaks); with a prefix, each of its lines carries it.
+    // line breaks); with a prefix, each of its lines carries it and a blank ("PORT: text";
+    // an empty line is "PORT:").
     void Log(const std::string& entry, const std::string& prefix = "");
     // Text on standard output as it is (the port list, the closing table).
     void Text(const std::string& text);

@@ -54,7 +54,7 @@ std::string LastShownLine(const std::string& entry) {
 // The load on one port, on its own thread.
 void LoadOnPort(int port, const Arguments& a, uint32_t size, PortOutcome& outcome, Output& out,
                 ProgressBoard& board, size_t slot) {
-    const std::string prefix = outcome.port + ": ";
+    const std::string prefix = outcome.port + ":";
     CliReport report([&](const std::string& line) { out.Log(line, prefix); },
                      [&](const TransferFigures& figures) { board.Update(slot, figures); });
     FileOfBytes file;

@@ -49,10 +49,12 @@ struct Bench {
     std::vector<std::unique_ptr<SimProcess>> sims;
 };
 
-// The lines that carry the port's prefix, without it.
+// The lines that carry the port's prefix ("PORT: text", or "PORT:" for an empty line),
+// without it.
 Lines LinesOf(const CliResult& r, const std::string& port) {
     Lines lines;
     for (const auto& line : r.Lines()) {
+        if (line == port + ":") lines.push_back("");
         if (line.starts_with(port + ": ")) lines.push_back(line.substr(port.size() + 2));
     }
     return lines;
