@@ -27,18 +27,20 @@ sigset_t StopSignals() {
 
 // The signals are blocked in every thread and taken by one watcher with sigwait, so that the
 // abort runs as ordinary code rather than inside a signal handler.
-InterruptWatch::InterruptWatch(int port) {
+InterruptWatch::InterruptWatch(std::vector<int> ports) {
     const sigset_t signals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    watcher_ = std::thread([signals, port] {
+    watcher_ = std::thread([signals, ports = std::move(ports)] {
         for (;;) {
             int received = 0;
             if (sigwait(&signals, &received) != 0) continue;
             if (ending) return;
             if (interrupted.exchange(true)) _exit(128 + received);
-            try {
-                AbortPortIo(port);
-            } catch (const Exception&) {
+            for (int port : ports) {
+                try {
+                    AbortPortIo(port);
+                } catch (const Exception&) {
+                }
             }
         }
     });

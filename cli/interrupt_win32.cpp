@@ -3,6 +3,7 @@
 // watch share a lock, so that no abort runs once the watch has ended.
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 #include "cli/interrupt.h"
 #include "serial/exceptions.h"
@@ -13,34 +14,39 @@ namespace {
 
 std::atomic<bool> interrupted{false};
 std::mutex watching;
-int watchedPort = InvalidHandle;  // under watching; invalid once the watch has ended
+std::vector<int> watchedPorts;  // under watching; none once the watch has ended
+bool watched = false;           // under watching: a watch exists
 
 BOOL WINAPI OnControl(DWORD event) {
     // Closing the console or logging off ends the program as Windows does by default.
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
     std::lock_guard lock(watching);
-    if (watchedPort == InvalidHandle) return TRUE;
+    if (!watched) return TRUE;
     if (interrupted.exchange(true)) ExitProcess(STATUS_CONTROL_C_EXIT);
-    try {
-        AbortPortIo(watchedPort);
-    } catch (const Exception&) {
+    for (int port : watchedPorts) {
+        try {
+            AbortPortIo(port);
+        } catch (const Exception&) {
+        }
     }
     return TRUE;
 }
 
 }  // namespace
 
-InterruptWatch::InterruptWatch(int port) {
+InterruptWatch::InterruptWatch(std::vector<int> ports) {
     {
         std::lock_guard lock(watching);
-        watchedPort = port;
+        watchedPorts = std::move(ports);
+        watched = true;
     }
     SetConsoleCtrlHandler(OnControl, TRUE);
 }
 
 InterruptWatch::~InterruptWatch() {
     std::lock_guard lock(watching);
-    watchedPort = InvalidHandle;
+    watchedPorts.clear();
+    watched = false;
 }
 
 bool Interrupted() {

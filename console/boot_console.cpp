@@ -1,8 +1,10 @@
 #include "console/boot_console.h"
 
+#include <string>
+
 #include "serial/port.h"
 
-int32_t TimeoutFlag = 0;
+thread_local int32_t TimeoutFlag = 0;
 
 namespace {
 
@@ -52,19 +54,24 @@ bool InitBoot(int port, ConsoleHost& host) {
 }
 
 bool EraseAll(int port, ConsoleHost& host) {
+    return EraseAllWithin(port, host, EraseReactionSeconds);
+}
+
+bool EraseAllWithin(int port, ConsoleHost& host, int reactionSeconds) {
     TimeoutFlag = 0;
     PortWriteText(port, "ERASEALL\r\n");
-    host.Log("Wait max 30s..");
+    host.Log("Wait max " + std::to_string(reactionSeconds) + "s..");
     host.SetTimer1Interval(2000);
     host.StartTimer1();
     while (Waiting(host))
         host.WaitForEvents();
 
     // The window goes on painting and answering while the receiver erases.
-    bool erased = WaitLineEvent(port, LineEventMask, 30000, [&host] {
-        host.ProcessEvents();
-        return !host.Cancelled();
-    });
+    bool erased =
+        WaitLineEvent(port, LineEventMask, static_cast<uint32_t>(reactionSeconds) * 1000, [&host] {
+            host.ProcessEvents();
+            return !host.Cancelled();
+        });
     host.Log(erased ? "Erased" : "Error");
     PurgePort(port);
     RestoreNormalTimeouts(port);

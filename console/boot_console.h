@@ -10,9 +10,14 @@
 // Timer1's 10 seconds. True when the prompt came.
 bool InitBoot(int port, ConsoleHost& host);
 
-// "ERASE": sends the erase command, pauses 2 s, then waits up to 30 s for the receiver to react.
-// True when it reacted ("Erased").
+// How long "ERASE" waits for the receiver to react, after its pause.
+constexpr int EraseReactionSeconds = 30;
+
+// "ERASE": sends the erase command, pauses 2 s, then waits up to EraseReactionSeconds for the
+// receiver to react. True when it reacted ("Erased").
 bool EraseAll(int port, ConsoleHost& host);
+// The same with another limit on the wait for the reaction (a script's own).
+bool EraseAllWithin(int port, ConsoleHost& host, int reactionSeconds);
 
 // "Restart": sends the restart command; takes the receiver out of boot mode.
 void RestartReceiver(int port, ConsoleHost& host);

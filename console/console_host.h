@@ -7,8 +7,9 @@
 #include <string>
 
 // Raised (-1) when Timer1's countdown has ended; 0 when not raised. Cleared by the console
-// operations before each wait.
-extern int32_t TimeoutFlag;
+// operations before each wait. Each thread has its own, as it has its own host and Timer1, so
+// that consoles on several ports can run side by side.
+extern thread_local int32_t TimeoutFlag;
 
 class ConsoleHost {
   public:

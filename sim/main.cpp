@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
         std::cerr << "trovelin-sim: " << e.what() << "\nTry trovelin-sim --help.\n";
         return 2;
     }
-    if (options.help) {
-        std::cout << HelpText();
+    if (options.help || options.version) {
+        std::cout << (options.help ? HelpText() : VersionText() + "\n");
         return 0;
     }
 

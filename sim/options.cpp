@@ -1,246 +1,36 @@
-// Options are "--name value" or "--name=value"; flags take no value. Block numbers K count the
-// blocks of a transfer from 1 and may be given more than once (each fault fires once per K).
+// Options are "--name value" or "--name=value"; flags take no value; given twice, the last one
+// counts. Block numbers K count the blocks of a transfer from 1 and may be given more than once
+// (each fault fires once per K).
 #include "sim/options.h"
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <map>
+#include <vector>
 
 namespace {
 
-unsigned ToUnsigned(const std::string& name, const std::string& text, unsigned min) {
-    char* end = nullptr;
-    errno = 0;
-    unsigned long value = std::strtoul(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || value > 0xFFFFFFFFul || value < min ||
-        text[0] == '-') {
-        throw UsageError("--" + name + ": expected a whole number of at least " +
-                         std::to_string(min) + ", got \"" + text + "\"");
-    }
-    return static_cast<unsigned>(value);
-}
+const char* const kBoth = "Both roles";
+const char* const kBoot =
+    "Role bootloader (default): a receiver's boot loader, switched off at start";
+const char* const kSource =
+    "Role source: a working receiver running \"Transfer programm\" towards the program under test";
 
-double ToSeconds(const std::string& name, const std::string& text) {
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0) {
-        throw UsageError("--" + name + ": expected a positive number of seconds, got \"" + text +
-                         "\"");
-    }
-    return value;
-}
+const char* const kFooter = R"(
+Boot loader: lines at the prompt end with CR LF (a lone CR or LF also ends one): ERASEALL,
+RESTART, UPDATE <hex size>, UPDB <hex size>, 0x0F 0x00 CHDATAIMG <base> <hex size>. A load is
+answered with the line and "\r\nC" (one start request), then blocks of 1029 bytes (0x02, number,
+255-number, 1024 data bytes, CRC-16/XMODEM high byte first) are answered ACK (0x06) or NAK
+(0x15); after the last block EOT (0x04) is answered ACK, the image stored, and a closing text
+ending in "\r\n>" follows. A block that stops arriving for 2 s is discarded and NAKed. At a block
+boundary an ESC abandons the load and answers ">".
 
-// "K:MS": a block and a time in milliseconds.
-std::pair<unsigned, unsigned> ToBlockAndTime(const std::string& name, const std::string& text) {
-    const size_t colon = text.find(':');
-    if (colon == std::string::npos) {
-        throw UsageError("--" + name + ": expected K:MS (a block and milliseconds), got \"" + text +
-                         "\"");
-    }
-    return {ToUnsigned(name, text.substr(0, colon), 1),
-            ToUnsigned(name, text.substr(colon + 1), 0)};
-}
-
-}  // namespace
-
-unsigned BadCrcsForBlock(unsigned bad_crcs, uint64_t k, uint64_t blocks) {
-    if (blocks == 0 || k == 0 || k > blocks) return 0;
-    return static_cast<unsigned>(bad_crcs * k / blocks - bad_crcs * (k - 1) / blocks);
-}
-
-Options ParseOptions(int argc, char** argv) {
-    Options o;
-    enum Scope { kBoth, kBoot, kSource };
-    struct Rule {
-        Scope scope;
-        bool takes_value;
-        std::function<void(const std::string&)> apply;
-    };
-    const std::map<std::string, Rule> rules = {
-        {"help", {kBoth, false, [&](auto&) { o.help = true; }}},
-        {"role",
-         {kBoth, true,
-          [&](const std::string& v) {
-              if (v == "bootloader") {
-                  o.role = Role::kBootLoader;
-              } else if (v == "source") {
-                  o.role = Role::kSource;
-              } else {
-                  throw UsageError("--role: expected bootloader or source, got \"" + v + "\"");
-              }
-          }}},
-        {"link", {kBoth, true, [&](auto& v) { o.link = v; }}},
-        {"log", {kBoth, true, [&](auto& v) { o.log = v; }}},
-        {"once", {kBoth, false, [&](auto&) { o.once = true; }}},
-        {"time-limit",
-         {kBoth, true, [&](auto& v) { o.time_limit_seconds = ToSeconds("time-limit", v); }}},
-        {"pace", {kBoth, true, [&](auto& v) { o.pace_baud = ToUnsigned("pace", v, 50); }}},
-        {"bad-crcs", {kBoth, true, [&](auto& v) { o.bad_crcs = ToUnsigned("bad-crcs", v, 1); }}},
-        {"esc", {kBoot, true, [&](auto& v) { o.esc = ToUnsigned("esc", v, 0); }}},
-        {"silent", {kBoot, false, [&](auto&) { o.silent = true; }}},
-        {"erase-delay",
-         {kBoot, true, [&](auto& v) { o.erase_delay_ms = ToUnsigned("erase-delay", v, 0); }}},
-        {"flash-delay",
-         {kBoot, true, [&](auto& v) { o.flash_delay_ms = ToUnsigned("flash-delay", v, 0); }}},
-        {"out", {kBoot, true, [&](auto& v) { o.out = v; }}},
-        {"nak-block",
-         {kBoot, true, [&](auto& v) { o.nak_blocks.insert(ToUnsigned("nak-block", v, 1)); }}},
-        {"garble-block",
-         {kBoot, true, [&](auto& v) { o.garble_blocks.insert(ToUnsigned("garble-block", v, 1)); }}},
-        {"drop-reply",
-         {kBoot, true, [&](auto& v) { o.drop_replies.insert(ToUnsigned("drop-reply", v, 1)); }}},
-        {"stall-block",
-         {kBoot, true, [&](auto& v) { o.stall_block = ToUnsigned("stall-block", v, 1); }}},
-        {"question", {kBoot, false, [&](auto&) { o.question = true; }}},
-        {"nak-forever", {kBoot, false, [&](auto&) { o.nak_forever = true; }}},
-        {"double-ack",
-         {kBoot, true, [&](auto& v) { o.double_acks.insert(ToUnsigned("double-ack", v, 1)); }}},
-        {"in", {kSource, true, [&](auto& v) { o.in = v; }}},
-        {"command",
-         {kSource, true,
-          [&](const std::string& v) {
-              if (v == "update") {
-                  o.command = LoadCommand::kUpdate;
-              } else if (v == "updb") {
-                  o.command = LoadCommand::kUpdb;
-              } else if (v == "chdataimg") {
-                  o.command = LoadCommand::kChdataimg;
-              } else {
-                  throw UsageError("--command: expected update, updb or chdataimg, got \"" + v +
-                                   "\"");
-              }
-          }}},
-        {"base", {kSource, true, [&](auto& v) { o.base = v; }}},
-        {"size", {kSource, true, [&](auto& v) { o.size = v; }}},
-        {"noise", {kSource, false, [&](auto&) { o.noise = true; }}},
-        {"corrupt-block",
-         {kSource, true,
-          [&](auto& v) { o.corrupt_blocks.insert(ToUnsigned("corrupt-block", v, 1)); }}},
-        {"stall-in-block",
-         {kSource, true,
-          [&](auto& v) { o.stall_in_blocks.insert(ToUnsigned("stall-in-block", v, 1)); }}},
-        {"pause-before-blocks",
-         {kSource, true,
-          [&](auto& v) { o.pause_before_blocks_ms = ToUnsigned("pause-before-blocks", v, 1); }}},
-        {"pause-in-block",
-         {kSource, true,
-          [&](auto& v) { o.pause_in_blocks.insert(ToBlockAndTime("pause-in-block", v)); }}},
-        {"lose-ack",
-         {kSource, true, [&](auto& v) { o.lost_acks.insert(ToUnsigned("lose-ack", v, 1)); }}},
-        {"swap-blocks",
-         {kSource, true,
-          [&](auto& v) { o.swapped_blocks.insert(ToUnsigned("swap-blocks", v, 1)); }}},
-        {"cancel-at-block",
-         {kSource, true,
-          [&](auto& v) { o.cancel_at_block = ToUnsigned("cancel-at-block", v, 1); }}},
-        {"hang-at-block",
-         {kSource, true, [&](auto& v) { o.hang_at_block = ToUnsigned("hang-at-block", v, 1); }}},
-    };
-
-    std::set<Scope> used;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg.rfind("--", 0) != 0) throw UsageError("unexpected argument \"" + arg + "\"");
-        std::string name = arg.substr(2);
-        std::optional<std::string> value;
-        if (auto eq = name.find('='); eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name.resize(eq);
-        }
-        auto it = rules.find(name);
-        if (it == rules.end()) throw UsageError("unknown option --" + name);
-        const Rule& rule = it->second;
-        if (rule.takes_value && !value) {
-            if (i + 1 >= argc) throw UsageError("--" + name + " needs a value");
-            value = argv[++i];
-        }
-        if (!rule.takes_value && value) throw UsageError("--" + name + " takes no value");
-        rule.apply(value.value_or(""));
-        used.insert(rule.scope);
-    }
-    if (o.help) return o;
-    if (o.role == Role::kBootLoader && used.count(kSource)) {
-        throw UsageError("an option of --role source was given to the boot loader");
-    }
-    if (o.role == Role::kSource && used.count(kBoot)) {
-        throw UsageError("an option of the boot loader was given to --role source");
-    }
-    if (o.role == Role::kSource && o.in.empty()) throw UsageError("--role source needs --in FILE");
-    return o;
-}
-
-const char* HelpText() {
-    return R"(Usage: trovelin-sim [--role bootloader|source] [OPTIONS]
-
-A virtual satellite receiver on a pseudo-terminal. The first line of standard output is the path
-of the terminal to open (e.g. /dev/pts/7); every further line is an event (below).
-
-Both roles:
-  --link PATH          make PATH a symbolic link to the terminal; removed on exit
-                       (an existing symbolic link is replaced, any other file is refused)
-  --log FILE           write every byte received from the line to FILE, raw, as it comes
-  --once               exit after one job (boot loader: a load closed, an erase answered or a
-                       restart; source: one transfer)
-  --time-limit SEC     exit after SEC seconds
-  --pace BAUD          behave like a line at BAUD, 8N1 (10 bits a byte): bytes leave no faster,
-                       and received bytes count only from their modelled arrival
-  --bad-crcs N         N checksum failures spread evenly over the blocks of each transfer (no
-                       block gets more than one above any other): the source sends those
-                       sendings with a flipped data byte; the boot loader answers those
-                       arrivals with NAK, as if the line had damaged them
-  --help               this text
-
-Role bootloader (default): a receiver's boot loader, switched off at start.
-  --esc N              show the prompt ">" after the N-th ESC received (default 3; 0: at the
-                       prompt from the start)
-  --silent             never send anything (a receiver that does not answer)
-  --erase-delay MS     answer ERASEALL after MS milliseconds (default 5000)
-  --flash-delay MS     send the closing text MS milliseconds after EOT (default 200)
-  --out FILE           store a loaded image, cut to the announced size, in FILE
-  --nak-block K        answer block K with NAK once although it is good
-  --garble-block K     answer block K with 'X' (0x58) once and keep waiting
-  --drop-reply K       do not answer the first good arrival of block K, but keep it; the
-                       sender may send block K again or go on with the next
-  --stall-block K      receive block K and never send anything again
-  --question           answer a load command with "Unknown command ?" instead of a start request
-  --nak-forever        answer every block with NAK (a boot loader that never takes a block)
-  --double-ack K       answer block K with two ACKs: a stray ACK waits before the next block
-
-  Lines at the prompt end with CR LF (a lone CR or LF also ends one): ERASEALL, RESTART,
-  UPDATE <hex size>, UPDB <hex size>, 0x0F 0x00 CHDATAIMG <base> <hex size>. A load is answered
-  with the line and "\r\nC" (one start request), then blocks of 1029 bytes (0x02, number,
-  255-number, 1024 data bytes, CRC-16/XMODEM high byte first) are answered ACK (0x06) or
-  NAK (0x15); after the last block EOT (0x04) is answered ACK, the image stored, and a closing
-  text ending in "\r\n>" follows. A block that stops arriving for 2 s is discarded and NAKed.
-  At a block boundary an ESC abandons the load and answers ">".
-
-Role source: a working receiver running "Transfer programm" towards the program under test.
-  --in FILE            the image to send (required)
-  --command C          update (default), updb or chdataimg
-  --base TEXT          base address text of chdataimg (default 1FC10000)
-  --size TEXT          announce TEXT as the size instead of the file's size, send no block,
-                       report what comes back within 3 s (silence is the right answer to an
-                       invalid size)
-  --noise              before IDENT, send two lines the receiver must only log
-  --corrupt-block K    flip a data byte of block K on its first sending
-  --stall-in-block K   send only the first half of block K on its first sending, then wait
-  --pause-before-blocks MS
-                       wait MS milliseconds before every sending of a block (a source that
-                       reads its flash between blocks)
-  --pause-in-block K:MS
-                       on the first sending of block K, send its first half, pause MS
-                       milliseconds, then send the rest (a stall that resumes)
-  --lose-ack K         act as if the ACK of block K was lost: send block K again, then go on
-  --swap-blocks K      send block K+1 before block K (blocks out of order)
-  --cancel-at-block K  send CAN CAN (0x18 0x18) where block K belongs, and end the transfer
-  --hang-at-block K    send nothing more from block K on (a source that hangs for good)
-
-  The source sends ESC CR LF every 200 ms until ">" comes, checks the answers to IDENT
-  ("NEC EMMA2L Ref  \r\n>") and VER ("081302\r\n>"), sends the load command, waits for
-  "\r\n\r\nC", sends the blocks (NAK: the same block again; no reply within 10 s: failure),
-  sends EOT and checks ACK, "Update Start\r\n", "Done\r\n>". Without --once it starts again.
+Source: sends ESC CR LF every 200 ms until ">" comes, checks the answers to IDENT
+("NEC EMMA2L Ref  \r\n>") and VER ("081302\r\n>"), sends the load command, waits for
+"\r\n\r\nC", sends the blocks (NAK: the same block again; no reply within 10 s: failure), sends
+EOT and checks ACK, "Update Start\r\n", "Done\r\n>". Without --once it starts again.
 
 Events (one per line; K is a block's index in its transfer, from 1; HEX is bytes in hex or
 "none"; TEXT has non-printable bytes as \xNN):
@@ -296,6 +86,285 @@ Events (one per line; K is a block's index in its transfer, from 1; HEX is bytes
                               cancelled, time-limit, interrupted
 
 Exit status: 0 (source: the last transfer was OK), 1 (source: it failed or none ended),
-2 on a usage or system error.
-)";
+2 on a usage or system error.)";
+
+// The reason a text is no whole number of at least min, or empty when it is one.
+std::string NotUnsigned(const std::string& text, unsigned min) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long value = std::strtoul(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || value > 0xFFFFFFFFul || value < min ||
+        text[0] == '-' || text[0] == '+' || text[0] == ' ') {
+        return "expected a whole number of at least " + std::to_string(min) + ", got \"" + text +
+               "\"";
+    }
+    return "";
+}
+
+CLI::Validator AtLeast(unsigned min) {
+    return CLI::Validator([min](std::string& text) { return NotUnsigned(text, min); }, "");
+}
+
+CLI::Validator PositiveSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0) {
+                return "expected a positive number of seconds, got \"" + text + "\"";
+            }
+            return "";
+        },
+        "");
+}
+
+// "K:MS": a block and a time in milliseconds.
+CLI::Validator BlockAndTime() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const size_t colon = text.find(':');
+            if (colon == std::string::npos || !NotUnsigned(text.substr(0, colon), 1).empty() ||
+                !NotUnsigned(text.substr(colon + 1), 0).empty()) {
+                return "expected K:MS (a block from 1 and milliseconds), got \"" + text + "\"";
+            }
+            return "";
+        },
+        "");
+}
+
+// One of the words, each standing for a value.
+template <typename T>
+CLI::Option* AddChoice(CLI::App& app, const std::string& name, T& value,
+                       std::vector<std::pair<std::string, T>> choices,
+                       const std::string& description) {
+    std::string words;
+    for (const auto& choice : choices)
+        words += (words.empty() ? "" : "|") + choice.first;
+    return app
+        .add_option_function<std::string>(
+            name,
+            [&value, choices](const std::string& word) {
+                for (const auto& choice : choices) {
+                    if (choice.first == word) value = choice.second;
+                }
+            },
+            description)
+        ->type_name(words)
+        ->check(CLI::Validator(
+            [choices, words](std::string& word) -> std::string {
+                for (const auto& choice : choices) {
+                    if (choice.first == word) return "";
+                }
+                return "expected " + words + ", got \"" + word + "\"";
+            },
+            ""));
+}
+
+// A fault at block K that may be given for several blocks.
+CLI::Option* AddBlocks(CLI::App& app, const std::string& name, std::set<unsigned>& blocks,
+                       const std::string& description) {
+    return app
+        .add_option_function<std::vector<unsigned>>(
+            name,
+            [&blocks](const std::vector<unsigned>& values) {
+                blocks.insert(values.begin(), values.end());
+            },
+            description)
+        ->type_name("K")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(AtLeast(1));
+}
+
+CLI::Option* AddUnsigned(CLI::App& app, const std::string& name, unsigned& value, unsigned min,
+                         const std::string& type, const std::string& description) {
+    return app.add_option(name, value, description)->type_name(type)->check(AtLeast(min));
+}
+
+// The parser, writing into o; the options that belong to one role are gathered in boot and
+// source, so that an option of the other role can be refused.
+struct Parser {
+    CLI::App app{
+        "A virtual satellite receiver on a pseudo-terminal. The first line of standard "
+        "output is the path\nof the terminal to open (e.g. /dev/pts/7); every further "
+        "line is an event (below).",
+        "trovelin-sim"};
+    std::vector<CLI::Option*> boot;
+    std::vector<CLI::Option*> source;
+
+    explicit Parser(Options& o) {
+        app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app.set_help_flag("--help", "this text")->group(kBoth);
+        app.set_version_flag("--version", VersionText(), "the version")->group(kBoth);
+        app.footer(kFooter);
+        AddBoth(o);
+        AddBootLoader(o);
+        AddSource(o);
+    }
+
+    void AddBoth(Options& o) {
+        const std::vector<CLI::Option*> both = {
+            AddChoice<Role>(app, "--role", o.role,
+                            {{"bootloader", Role::kBootLoader}, {"source", Role::kSource}},
+                            "the receiver to play (default bootloader)"),
+            app.add_option("--link", o.link,
+                           "make PATH a symbolic link to the terminal; removed on exit\n"
+                           "(an existing symbolic link is replaced, any other file is refused)")
+                ->type_name("PATH"),
+            app.add_option("--log", o.log,
+                           "write every byte received from the line to FILE, raw, as it comes")
+                ->type_name("FILE"),
+            app.add_flag("--once", o.once,
+                         "exit after one job (boot loader: a load closed, an erase answered or "
+                         "a\nrestart; source: one transfer)"),
+            app.add_option("--time-limit", o.time_limit_seconds, "exit after SEC seconds")
+                ->type_name("SEC")
+                ->check(PositiveSeconds()),
+            AddUnsigned(app, "--pace", o.pace_baud, 50, "BAUD",
+                        "behave like a line at BAUD, 8N1 (10 bits a byte): bytes leave no "
+                        "faster,\nand received bytes count only from their modelled arrival"),
+            AddUnsigned(app, "--bad-crcs", o.bad_crcs, 1, "N",
+                        "N checksum failures spread evenly over the blocks of each transfer (no\n"
+                        "block gets more than one above any other): the source sends those\n"
+                        "sendings with a flipped data byte; the boot loader answers those\n"
+                        "arrivals with NAK, as if the line had damaged them"),
+        };
+        for (CLI::Option* option : both)
+            option->group(kBoth);
+    }
+
+    void AddBootLoader(Options& o) {
+        boot = {
+            AddUnsigned(app, "--esc", o.esc, 0, "N",
+                        "show the prompt \">\" after the N-th ESC received (default 3; 0: at "
+                        "the\nprompt from the start)"),
+            app.add_flag("--silent", o.silent,
+                         "never send anything (a receiver that does not answer)"),
+            AddUnsigned(app, "--erase-delay", o.erase_delay_ms, 0, "MS",
+                        "answer ERASEALL after MS milliseconds (default 5000)"),
+            AddUnsigned(app, "--flash-delay", o.flash_delay_ms, 0, "MS",
+                        "send the closing text MS milliseconds after EOT (default 200)"),
+            app.add_option("--out", o.out,
+                           "store a loaded image, cut to the announced size, in FILE")
+                ->type_name("FILE"),
+            AddBlocks(app, "--nak-block", o.nak_blocks,
+                      "answer block K with NAK once although it is good"),
+            AddBlocks(app, "--garble-block", o.garble_blocks,
+                      "answer block K with 'X' (0x58) once and keep waiting"),
+            AddBlocks(app, "--drop-reply", o.drop_replies,
+                      "do not answer the first good arrival of block K, but keep it; the\n"
+                      "sender may send block K again or go on with the next"),
+            AddUnsigned(app, "--stall-block", o.stall_block, 1, "K",
+                        "receive block K and never send anything again"),
+            app.add_flag("--question", o.question,
+                         "answer a load command with \"Unknown command ?\" instead of a start "
+                         "request"),
+            app.add_flag("--nak-forever", o.nak_forever,
+                         "answer every block with NAK (a boot loader that never takes a block)"),
+            AddBlocks(app, "--double-ack", o.double_acks,
+                      "answer block K with two ACKs: a stray ACK waits before the next block"),
+        };
+        for (CLI::Option* option : boot)
+            option->group(kBoot);
+    }
+
+    void AddSource(Options& o) {
+        source = {
+            app.add_option("--in", o.in, "the image to send (required)")->type_name("FILE"),
+            AddChoice<LoadCommand>(app, "--command", o.command,
+                                   {{"update", LoadCommand::kUpdate},
+                                    {"updb", LoadCommand::kUpdb},
+                                    {"chdataimg", LoadCommand::kChdataimg}},
+                                   "the load command (default update)"),
+            app.add_option("--base", o.base, "base address text of chdataimg (default 1FC10000)")
+                ->type_name("TEXT"),
+            app.add_option("--size", o.size,
+                           "announce TEXT as the size instead of the file's size, send no "
+                           "block,\nreport what comes back within 3 s (silence is the right "
+                           "answer to an\ninvalid size)")
+                ->type_name("TEXT"),
+            app.add_flag("--noise", o.noise,
+                         "before IDENT, send two lines the receiver must only log"),
+            AddBlocks(app, "--corrupt-block", o.corrupt_blocks,
+                      "flip a data byte of block K on its first sending"),
+            AddBlocks(app, "--stall-in-block", o.stall_in_blocks,
+                      "send only the first half of block K on its first sending, then wait"),
+            AddUnsigned(app, "--pause-before-blocks", o.pause_before_blocks_ms, 1, "MS",
+                        "wait MS milliseconds before every sending of a block (a source that\n"
+                        "reads its flash between blocks)"),
+            app.add_option_function<std::vector<std::string>>(
+                   "--pause-in-block",
+                   [&o](const std::vector<std::string>& values) {
+                       for (const auto& text : values) {
+                           const size_t colon = text.find(':');
+                           o.pause_in_blocks.insert(
+                               {static_cast<unsigned>(std::stoul(text.substr(0, colon))),
+                                static_cast<unsigned>(std::stoul(text.substr(colon + 1)))});
+                       }
+                   },
+                   "on the first sending of block K, send its first half, pause MS\n"
+                   "milliseconds, then send the rest (a stall that resumes)")
+                ->type_name("K:MS")
+                ->allow_extra_args(false)
+                ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                ->check(BlockAndTime()),
+            AddBlocks(app, "--lose-ack", o.lost_acks,
+                      "act as if the ACK of block K was lost: send block K again, then go on"),
+            AddBlocks(app, "--swap-blocks", o.swapped_blocks,
+                      "send block K+1 before block K (blocks out of order)"),
+            AddUnsigned(app, "--cancel-at-block", o.cancel_at_block, 1, "K",
+                        "send CAN CAN (0x18 0x18) where block K belongs, and end the transfer"),
+            AddUnsigned(app, "--hang-at-block", o.hang_at_block, 1, "K",
+                        "send nothing more from block K on (a source that hangs for good)"),
+        };
+        for (CLI::Option* option : source)
+            option->group(kSource);
+    }
+};
+
+bool AnyGiven(const std::vector<CLI::Option*>& options) {
+    for (const CLI::Option* option : options) {
+        if (option->count() > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+unsigned BadCrcsForBlock(unsigned bad_crcs, uint64_t k, uint64_t blocks) {
+    if (blocks == 0 || k == 0 || k > blocks) return 0;
+    return static_cast<unsigned>(bad_crcs * k / blocks - bad_crcs * (k - 1) / blocks);
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    Parser parser(o);
+    try {
+        parser.app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        o.help = true;
+        return o;
+    } catch (const CLI::CallForVersion&) {
+        o.version = true;
+        return o;
+    } catch (const CLI::ParseError& e) {
+        throw UsageError(e.what());
+    }
+    if (o.role == Role::kBootLoader && AnyGiven(parser.source)) {
+        throw UsageError("an option of --role source was given to the boot loader");
+    }
+    if (o.role == Role::kSource && AnyGiven(parser.boot)) {
+        throw UsageError("an option of the boot loader was given to --role source");
+    }
+    if (o.role == Role::kSource && o.in.empty()) throw UsageError("--role source needs --in FILE");
+    return o;
+}
+
+std::string HelpText() {
+    Options o;
+    return Parser(o).app.help();
+}
+
+std::string VersionText() {
+    return "trovelin-sim " TROVELIN_VERSION;
 }

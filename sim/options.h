@@ -1,6 +1,6 @@
-// The command line of trovelin-sim: one Options record filled by ParseOptions, which throws
-// UsageError with a message for anything it does not accept. Options of the other role are
-// refused rather than ignored, so that a mistyped test fails loudly.
+// The command line of trovelin-sim, read with CLI11: one Options record filled by ParseOptions,
+// which throws UsageError with a message for anything it does not accept. Options of the other
+// role are refused rather than ignored, so that a mistyped test fails loudly.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,8 @@ enum class LoadCommand { kUpdate, kUpdb, kChdataimg };
 
 struct Options {
     Role role = Role::kBootLoader;
-    bool help = false;
+    bool help = false;     // --help: print HelpText() and nothing else
+    bool version = false;  // --version: print VersionText() and nothing else
 
     // Both roles.
     std::string link;
@@ -64,4 +65,5 @@ Options ParseOptions(int argc, char** argv);
 // How many of the bad checksums of --bad-crcs fall on block k (from 1) of a transfer of blocks
 // blocks: spread evenly, so that no block gets more than its share.
 unsigned BadCrcsForBlock(unsigned bad_crcs, uint64_t k, uint64_t blocks);
-const char* HelpText();
+std::string HelpText();
+std::string VersionText();

@@ -32,12 +32,20 @@ void SendByte(int port, uint8_t byte, TransferReport& report) {
     PortWrite(port, &byte, 1);
 }
 
-// One line of the dialogue, up to its first CR LF. A read that ends empty is simply repeated:
-// the source speaks when the operator starts "Transfer programm".
-DialogueLine ReadLine(int port, TransferReport& report) {
+// One line of the dialogue, up to its first CR LF, or none when limit passed first (logged). A
+// read that ends empty is simply repeated: the source speaks when the operator starts
+// "Transfer programm".
+std::optional<DialogueLine> ReadLine(int port, TransferReport& report,
+                                     std::optional<std::chrono::seconds> limit) {
+    const auto giveUp = GiveUpTime(limit);
     DialogueLine line;
     while (!line.Ended()) {
         CheckStop(report);
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            report.Log("No line from the source receiver within " + std::to_string(limit->count()) +
+                       " s; transfer stopped");
+            return std::nullopt;
+        }
         char c;
         if (PortRead(port, &c, 1) == 1) line.Add(c);
     }
@@ -62,10 +70,13 @@ std::optional<uint32_t> AcceptLoadCommand(const DialogueLine& line, const std::s
 }
 
 // Answers the source receiver line by line until its load command.
-std::optional<uint32_t> Dialogue(int port, TransferReport& report) {
+std::optional<uint32_t> Dialogue(int port, TransferReport& report,
+                                 std::optional<std::chrono::seconds> lineLimit) {
     PurgePort(port);
     for (;;) {
-        const DialogueLine line = ReadLine(port, report);
+        const std::optional<DialogueLine> read = ReadLine(port, report, lineLimit);
+        if (!read) return std::nullopt;
+        const DialogueLine& line = *read;
         if (line.EndsWith("\x1B\r\n")) {
             Send(port, ">", report);
             report.Log("Ack Connect");
@@ -115,6 +126,7 @@ bool ReceiveBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& r
     PurgePort(port);
     Send(port, "\r\n\r\nC", report);
     report.Log("START");
+    report.Started();
 
     BlockReader reader(port, report);
     uint32_t received = 0;
@@ -135,6 +147,7 @@ bool ReceiveBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& r
             }
             SendByte(port, ControlByteNak, report);
             report.Log("Retrie");
+            report.Retried();
             continue;
         }
         const auto expected = static_cast<uint8_t>(index);
@@ -180,10 +193,11 @@ void CloseTransfer(int port, TransferReport& report) {
 
 }  // namespace
 
-bool ReceiveFile(int port, FileOfBytes& file, TransferReport& report) {
+bool ReceiveFile(int port, FileOfBytes& file, TransferReport& report,
+                 std::optional<std::chrono::seconds> lineLimit) {
     bool transferring = false;
     try {
-        std::optional<uint32_t> size = Dialogue(port, report);
+        std::optional<uint32_t> size = Dialogue(port, report, lineLimit);
         if (!size) return false;
         transferring = true;
         if (!ReceiveBlocks(port, file, *size, report)) return false;

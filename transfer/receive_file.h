@@ -1,7 +1,9 @@
 // Receiving a file from a source receiver that runs its menu function "Transfer programm",
 // playing the boot loader of the receiver being loaded:
 //   1. answer the source's connect lines, IDENT and VER queries until its load command
-//      (UPDATE, UPDB or CHDATAIMG) announces the size;
+//      (UPDATE, UPDB or CHDATAIMG) announces the size; the source speaks when an operator starts
+//      "Transfer programm", so there is no limit to the wait for a line unless the caller gives
+//      one;
 //   2. ask for the blocks with "\r\n\r\nC", test and acknowledge each, and store the announced
 //      number of bytes from the start of the file. Each block is stored once, in its place: a
 //      block sent again after a lost ACK is acknowledged and not stored again; any other
@@ -11,6 +13,8 @@
 //      closing texts.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "transfer/file_of_bytes.h"
@@ -21,4 +25,7 @@ extern const std::string VersionText;
 
 // Receives into file (assigned to its name; reopened here). True when the whole announced image
 // is on the disk; the file is closed then. Every outcome is logged; nothing is thrown.
-bool ReceiveFile(int port, FileOfBytes& file, TransferReport& report);
+// lineLimit bounds the wait for each line of the dialogue, the first one included (a script
+// must not wait for ever); the wait can overrun it by one read time-out, about a second.
+bool ReceiveFile(int port, FileOfBytes& file, TransferReport& report,
+                 std::optional<std::chrono::seconds> lineLimit = std::nullopt);

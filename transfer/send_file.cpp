@@ -12,12 +12,21 @@
 namespace {
 
 // Collects what the boot loader says until its start request. A "?" means it did not take
-// the command: what it said is logged and the send ends.
-bool AwaitStartRequest(int port, TransferReport& report) {
+// the command: what it said is logged and the send ends; so does a start request that does not
+// come within limit.
+bool AwaitStartRequest(int port, TransferReport& report,
+                       std::optional<std::chrono::seconds> limit) {
+    const auto giveUp = GiveUpTime(limit);
     std::string collected;
     bool question = false;
     while (!EndsWith(collected, "\r\nC")) {
         CheckStop(report);
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            if (!collected.empty()) report.Log(collected);
+            report.Log("No start request from the boot loader within " +
+                       std::to_string(limit->count()) + " s; transfer stopped");
+            return false;
+        }
         char c;
         uint32_t n = PortRead(port, &c, 1);
         if (question) {
@@ -71,11 +80,13 @@ bool SendBlock(int port, const TransferBlock& block, uint32_t index, TransferRep
             return false;
         }
         report.Log("ERROR in CRC.. Retrie");
+        report.Retried();
     }
 }
 
 bool SendBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& report) {
     report.Log("START");
+    report.Started();
     uint32_t sent = 0;
     uint8_t number = 1;
     while (sent < size) {
@@ -143,10 +154,11 @@ bool FinishTransfer(int port, TransferReport& report) {
 
 }  // namespace
 
-bool SendFile(int port, FileOfBytes& file, uint32_t size, TransferReport& report) {
+bool SendFile(int port, FileOfBytes& file, uint32_t size, TransferReport& report,
+              std::optional<std::chrono::seconds> startLimit) {
     bool started = false;
     try {
-        if (!AwaitStartRequest(port, report)) return false;
+        if (!AwaitStartRequest(port, report, startLimit)) return false;
         started = true;
         return SendBlocks(port, file, size, report) && FinishTransfer(port, report);
     } catch (const EAbort&) {

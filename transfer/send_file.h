@@ -1,6 +1,7 @@
 // Sending a file to a receiver's boot loader, after its load command line has been written:
 //   1. collect what the boot loader says until its start request "\r\nC" (a "?" in it ends
-//      the send: the boot loader did not understand);
+//      the send: the boot loader did not understand); an operator switches the receiver on
+//      meanwhile, so there is no limit to this wait unless the caller gives one;
 //   2. send the file block by block, each again after NAK, the next only after ACK; a block
 //      refused MaxNaks times in a row, or left without an answer for ReplyWaitSeconds, ends
 //      the send without EOT;
@@ -9,8 +10,10 @@
 //      ClosingSilenceSeconds without a byte).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "transfer/file_of_bytes.h"
 #include "transfer/transfer_report.h"
@@ -25,4 +28,7 @@ constexpr int ClosingSilenceSeconds = 120;
 
 // Sends size bytes of file (open, at its start) over port. True when the boot loader
 // acknowledged the end and showed its prompt. Every outcome is logged; nothing is thrown.
-bool SendFile(int port, FileOfBytes& file, uint32_t size, TransferReport& report);
+// startLimit bounds the wait for the start request (a script must not wait for ever); the
+// wait can overrun it by one read time-out, about a second.
+bool SendFile(int port, FileOfBytes& file, uint32_t size, TransferReport& report,
+              std::optional<std::chrono::seconds> startLimit = std::nullopt);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-uint8_t TransferBuffer[TransferBufferSize];
+thread_local uint8_t TransferBuffer[TransferBufferSize];
 
 namespace {
 

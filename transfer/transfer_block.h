@@ -19,8 +19,9 @@ constexpr uint8_t ControlByteEot = 0x04;
 // Sent twice by a source that cancels the transfer; only the receiving side looks for it.
 constexpr uint8_t ControlByteCan = 0x18;
 
-// The data area of the block being sent or received; one transfer runs at a time.
-extern uint8_t TransferBuffer[TransferBufferSize];
+// The data area of the block being sent or received; each thread has its own, so that
+// transfers on several ports can run side by side.
+extern thread_local uint8_t TransferBuffer[TransferBufferSize];
 
 using TransferBlock = std::array<uint8_t, TransferBlockSize>;
 

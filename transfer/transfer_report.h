@@ -21,4 +21,9 @@ class TransferReport {
     // The port's device went away during the transfer (an adapter pulled out); the transfer
     // has logged it and ends.
     virtual void PortGone() {}
+    // The blocks begin: "START" has just been logged. A rate counts from here.
+    virtual void Started() {}
+    // A block goes again: the boot loader refused it, or the receiving side asked for it
+    // ("ERROR in CRC.. Retrie", "Retrie").
+    virtual void Retried() {}
 };

@@ -8,6 +8,11 @@ void CheckStop(TransferReport& report) {
     if (report.StopRequested()) throw EAbort("Abort Async");
 }
 
+std::chrono::steady_clock::time_point GiveUpTime(std::optional<std::chrono::seconds> limit) {
+    using Clock = std::chrono::steady_clock;
+    return limit ? Clock::now() + *limit : Clock::time_point::max();
+}
+
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() &&
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;

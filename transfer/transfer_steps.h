@@ -1,7 +1,9 @@
 // Small steps that the sending and the receiving side share.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "transfer/transfer_report.h"
@@ -9,6 +11,9 @@
 // Raises EAbort when the operator asked the transfer to stop, just as if the port operation
 // about to start had been aborted.
 void CheckStop(TransferReport& report);
+
+// When a wait that begins now gives up: after limit, or never without one.
+std::chrono::steady_clock::time_point GiveUpTime(std::optional<std::chrono::seconds> limit);
 
 bool EndsWith(const std::string& text, const std::string& tail);
 

@@ -13,6 +13,16 @@ ImageFiles::ImageFiles(size_t size) : image(PatternBytes(size)) {
     WriteWholeFile(in, image);
 }
 
+std::vector<std::string> CommandOn(const std::string& command, const std::string& port,
+                                   const ImageFiles& files,
+                                   const std::vector<std::string>& options) {
+    std::vector<std::string> args = {command, "--port", port};
+    args.insert(args.end(), options.begin(), options.end());
+    if (command == "load") args.push_back(files.in);
+    if (command == "receive") args.push_back(files.out);
+    return args;
+}
+
 void SendToPort(const std::string& path, const std::string& bytes) {
     int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "open " + path);

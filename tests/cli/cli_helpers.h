@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "support/files.h"
 
@@ -29,6 +30,12 @@ struct ImageFiles {
     std::string out = dir.File("out.img");
     std::string log = dir.File("line.log");
 };
+
+// The command line of command on port with options, ending in the file the command takes: the
+// image for load, the copy for receive, none for the others.
+std::vector<std::string> CommandOn(const std::string& command, const std::string& port,
+                                   const ImageFiles& files,
+                                   const std::vector<std::string>& options = {});
 
 // Writes bytes to the terminal at path, as a second program on the same line would.
 void SendToPort(const std::string& path, const std::string& bytes);

@@ -18,47 +18,111 @@ using std::chrono::milliseconds;
 constexpr int kExitOk = 0;
 constexpr int kExitCannotOpen = 2;
 
-TEST(Usage, PortsListsAbsolutePathsOnly) {
+// Each port's line starts with its path; what else is known of it is on the same line or on
+// an indented line below. The machine's own ports, whatever they are.
+TEST(Usage, PortsListsEachPortByItsPath) {
     CliResult r = RunCli({"ports"});
     EXPECT_EQ(r.status, kExitOk) << r.err;
-    EXPECT_EQ(r.err, "");
     for (const auto& line : r.Lines())
-        EXPECT_TRUE(line.starts_with("/")) << "not an absolute path: \"" << line << "\"";
+        EXPECT_TRUE(line.starts_with("/") || line.starts_with(" ")) << line;
+    CliResult json = RunCli({"ports", "--json"});
+    EXPECT_EQ(json.status, kExitOk) << json.err;
+    EXPECT_TRUE(json.out.starts_with("[") && json.out.ends_with("]\n")) << json.out;
+    EXPECT_EQ(json.err, "");
 }
 
-TEST(Usage, HelpSucceeds) {
-    CliResult r = RunCli({"--help"});
-    EXPECT_EQ(r.status, kExitOk);
-    EXPECT_TRUE(r.out.starts_with("Usage: trovelin-cli")) << r.out;
+TEST(Usage, HelpForEveryCommandAndTheVersion) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--help"}, "Usage: trovelin-cli [OPTIONS] SUBCOMMAND"},
+        {{"-h"}, "Usage: trovelin-cli [OPTIONS] SUBCOMMAND"},
+        {{"ports", "--help"}, "Usage: trovelin-cli ports [OPTIONS]"},
+        {{"init", "--help"}, "Usage: trovelin-cli init [OPTIONS]"},
+        {{"erase", "--help"}, "Usage: trovelin-cli erase [OPTIONS]"},
+        {{"restart", "--help"}, "Usage: trovelin-cli restart [OPTIONS]"},
+        {{"load", "--help"}, "Usage: trovelin-cli load [OPTIONS] FILE"},
+        {{"receive", "--help"}, "Usage: trovelin-cli receive [OPTIONS] FILE"},
+        {{"--version"}, "trovelin-cli " TROVELIN_VERSION "\n"},
+    };
+    for (const auto& [args, expected] : cases) {
+        SCOPED_TRACE(args.front());
+        CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, kExitOk);
+        EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+    // The default of --timeout is stated where it is offered.
+    EXPECT_NE(RunCli({"load", "--help"}).out.find("default: wait until Ctrl-C"), std::string::npos);
+    EXPECT_NE(RunCli({"erase", "--help"}).out.find("default 30"), std::string::npos);
 }
 
-TEST(Usage, WrongUsageExitsTwoWithTheUsageOnStderr) {
+TEST(Usage, WrongUsageExitsTwoWithTheReasonAndTheUsageOnStderr) {
     // A port that does not exist: usage must be judged before anything is opened.
     const std::string port = "/nonexistent/ttyUSB0";
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"frobnicate", "--port", port},
-        {"init"},
-        {"init", "--port"},
-        {"init", "--port", port, "image.img"},
-        {"erase", "--port", port, "--svec"},
-        {"restart", "--port", port, "--init"},
-        {"receive", "--port", port},
-        {"load", "--port", port},
-        {"load", "--port", port, "a.img", "b.img"},
-        {"load", "--port", port, "--svec", "--changhong", "1FC10000", "a.img"},
-        {"load", "--port", port, "--changhong"},
-        {"load", "--port", port, "--verbose", "a.img"},
+    TempDir dir;
+    const std::string noPorts = dir.File("no-ports");
+    WriteWholeFile(noPorts, "# none today\n\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;  // the first line of standard error
     };
-    for (const auto& args : cases) {
+    const Case cases[] = {
+        {{}, "trovelin-cli: a command is needed"},
+        {{"frobnicate", "--port", port}, "trovelin-cli: unknown command \"frobnicate\""},
+        {{"--verbose"}, "trovelin-cli: unknown option \"--verbose\""},
+        {{"init"}, "trovelin-cli init: --port is required"},
+        {{"init", "--port"}, "trovelin-cli init: --port: 1 required PORT missing"},
+        {{"init", "--port", port, "image.img"},
+         "trovelin-cli init: The following argument was not expected: image.img"},
+        {{"init", "--port", port, "--port", port},
+         "trovelin-cli init: --port: one port only (a load takes several)"},
+        {{"erase", "--port", port, "--svec"},
+         "trovelin-cli erase: The following argument was not expected: --svec"},
+        {{"restart", "--port", port, "--init"},
+         "trovelin-cli restart: The following argument was not expected: --init"},
+        {{"restart", "--port", port, "--timeout", "5"},
+         "trovelin-cli restart: The following arguments were not expected: 5 --timeout"},
+        {{"receive", "--port", port}, "trovelin-cli receive: FILE is required"},
+        {{"load", "a.img"}, "trovelin-cli load: --port PORT or --ports-from FILE is required"},
+        {{"load", "--port", port}, "trovelin-cli load: FILE is required"},
+        {{"load", "--port", port, "a.img", "b.img"},
+         "trovelin-cli load: The following argument was not expected: b.img"},
+        {{"load", "--port", port, "--svec", "--changhong", "1FC10000", "a.img"},
+         "trovelin-cli load: --svec excludes --changhong"},
+        {{"load", "--port", port, "--changhong"},
+         "trovelin-cli load: --changhong: 1 required BASE missing"},
+        {{"load", "--port", port, "--verbose", "a.img"},
+         "trovelin-cli load: The following argument was not expected: --verbose"},
+        {{"load", "--port", port, "--port", port, "a.img"},
+         "trovelin-cli load: --port: \"" + port + "\" is given twice"},
+        {{"load", "--ports-from", dir.File("missing"), "a.img"},
+         "trovelin-cli load: --ports-from: cannot read \"" + dir.File("missing") + "\""},
+        {{"load", "--ports-from", noPorts, "a.img"},
+         "trovelin-cli load: --ports-from: \"" + noPorts + "\" names no port"},
+    };
+    for (const auto& c : cases) {
         std::string shown;
-        for (const auto& a : args)
+        for (const auto& a : c.args)
             shown += " " + a;
         SCOPED_TRACE("trovelin-cli" + shown);
-        CliResult r = RunCli(args);
+        CliResult r = RunCli(c.args);
         EXPECT_EQ(r.status, kExitCannotOpen);
-        EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.err.starts_with(c.reason + "\n")) << r.err;
+        EXPECT_NE(r.err.find("\nUsage: trovelin-cli"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// --timeout takes whole seconds, from 1 to a day.
+TEST(Usage, TimeoutIsAWholeNumberOfSeconds) {
+    for (const char* value : {"0", "-1", "1.5", "x", "", "86401", "1e3"}) {
+        SCOPED_TRACE(value);
+        CliResult r = RunCli({"receive", "--port", "/nonexistent", "--timeout", value, "a.img"});
+        EXPECT_EQ(r.status, kExitCannotOpen);
+        EXPECT_TRUE(r.err.starts_with(
+            "trovelin-cli receive: --timeout: expected a whole number of seconds from 1 to "
+            "86400, got \"" +
+            std::string(value) + "\"\n"))
+            << r.err;
     }
 }
 

@@ -36,17 +36,23 @@ fail() {
 }
 
 # Each case has a port of its own, from COM100 up, so that cases can run side by side.
+# A case that needs a second port takes the one 50 above its first.
 cases=(ports unknown-port init erase restart load-update load-updb load-chdataimg load-nak
-       load-stall load-ctrl-c receive receive-corrupt receive-half)
+       load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel)
 port=""
-for i in "${!cases[@]}"; do [ "${cases[$i]}" = "$case_name" ] && port=COM$((100 + i)); done
+for i in "${!cases[@]}"; do
+    [ "${cases[$i]}" = "$case_name" ] && { port=COM$((100 + i)); port2=COM$((150 + i)); }
+done
 [ -n "$port" ] || fail "unknown case"
-link=$WINEPREFIX/dosdevices/${port,,}
 
-# Starts the receiver with the given options on the case's port.
+# Starts the receiver with the given options on the case's port (on another port with
+# --on PORT EVENTS_FILE first).
 start_sim() {
+    local on=$port events=$work/events
+    [ "$1" = --on ] && { on=$2; events=$3; shift 3; }
+    local link=$WINEPREFIX/dosdevices/${on,,}
     rm -f "$link"  # left by a run that was killed
-    "$native/trovelin-sim" --link "$link" --time-limit 100 "$@" >"$work/events" 2>&1 &
+    "$native/trovelin-sim" --link "$link" --time-limit 100 "$@" >"$events" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do [ -L "$link" ] && return 0; sleep 0.1; done
     fail "the virtual receiver did not start"
@@ -84,9 +90,15 @@ make_image() {
 
 case $case_name in
 ports)
+    # Each port's line starts with its whole COM name and says what it is; the same as JSON.
+    start_sim --esc 0
     run_cli ports
     expect_status 0
-    lines | grep -qv '^COM[0-9]*$' && fail "a port list entry is not a COM port name"
+    lines | grep -qvE '^(COM[0-9]+  +[^ ].*|  +stable name: .*)$' &&
+        fail "a line is neither a port nor its stable name"
+    run_cli ports --json
+    expect_status 0
+    [ "$(lines | head -n 1)" = "[" ] && [ "$(lines | tail -n 1)" = "]" ] || fail "not a JSON list"
     ;;
 unknown-port)
     run_cli init --port COM99
@@ -169,6 +181,20 @@ load-ctrl-c)
     expect_status 1
     expect_line "Downloading Aborted"
     grep -q '^eot' "$work/events" && fail "EOT was sent after Ctrl-C"
+    ;;
+load-parallel)
+    # Two receivers at once, one of which refuses every block: the other is loaded whole.
+    make_image "$work/image" 30000
+    start_sim --esc 0 --out "$work/stored"
+    start_sim --on "$port2" "$work/events2" --esc 0 --nak-forever
+    run_cli load --port "$port" --port "$port2" "$work/image"
+    expect_status 1
+    expect_line "$port: START"
+    expect_line "$port2: Block 1 refused 10 times in a row (NAK); transfer stopped"
+    lines | grep -qE "^$port +ok +$(stat -c %s "$work/image") " || fail "no table row for $port"
+    lines | grep -qE "^$port2 +FAILED +0 .*  Block 1 refused" || fail "no table row for $port2"
+    await_event stored
+    same_bytes "$work/image" "$work/stored"
     ;;
 receive | receive-corrupt | receive-half)
     make_image "$work/image" 307200

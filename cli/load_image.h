@@ -1,0 +1,34 @@
+// A load as trovelin-cli runs it on one port, alone or beside others: the image file, "init"
+// when asked, the load command line and the blocks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "cli/cli_report.h"
+#include "cli/command_line.h"
+#include "cli/output.h"
+#include "transfer/file_of_bytes.h"
+
+// The image to load, open at its start, with its size. When it cannot be loaded, the reason is
+// on standard error and the exit status is returned instead: 2 when it cannot be opened, 1
+// when its size cannot be told or is too large to announce.
+struct Image {
+    std::unique_ptr<FileOfBytes> file;
+    uint32_t size = 0;
+};
+std::variant<Image, int> OpenImage(const std::string& path, Output& out);
+
+// "Load to IRD" on an open port: "init" first when asked, then the load command line (logged
+// as the window logs it) and the file, which is open at its start. True when the boot loader
+// took the whole file. Every line goes to report; the port's exceptions pass.
+bool LoadInto(int port, const Arguments& arguments, FileOfBytes& file, uint32_t size,
+              CliReport& report);
+
+// Runs operation and gives its result. An operation stopped by an interrupt is a failure; any
+// other error of the port is a failure whose message goes to failed.
+bool Attempt(const std::function<bool()>& operation,
+             const std::function<void(const std::string&)>& failed);

@@ -1,0 +1,40 @@
+// What trovelin-cli prints, from any of its threads: log lines on standard output, and on
+// standard error one status line (the progress) and the lines that end an operation.
+//
+// A log line is never cut by another thread's. The status line is drawn only when standard
+// error is a terminal (asked once, not for every block), overwritten in place, and wiped before
+// anything else is printed; the next progress draws it again.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <string>
+
+class Output {
+  public:
+    Output();
+
+    // One log entry as the window shows it (bytes from the line made visible, line breaks as
+    // line breaks); with a prefix, each of its lines carries it and a blank ("PORT: text";
+    // an empty line is "PORT:").
+    void Log(const std::string& entry, const std::string& prefix = "");
+    // Text on standard output as it is (the port list, the closing table).
+    void Text(const std::string& text);
+    // One line on standard error.
+    void Error(const std::string& line);
+
+    // True when a status line would be drawn now: on a terminal, and not within a tenth of a
+    // second of the last one, so that a fast line does not flood the terminal.
+    bool StatusDue();
+    void Status(const std::string& text);
+    void ClearStatus();
+
+  private:
+    void Clear();  // caller holds mutex_
+
+    std::mutex mutex_;
+    const bool terminal_;
+    size_t shown_ = 0;  // the widest status text on the terminal's line
+    std::chrono::steady_clock::time_point drawn_{};
+};

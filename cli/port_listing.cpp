@@ -1,0 +1,109 @@
+#include "cli/port_listing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The length of the UTF-8 sequence that starts at text[i], or 0 when none does.
+size_t Utf8Length(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    size_t length = 0;
+    unsigned min = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    unsigned code = lead & (0x3F >> (length - 1));
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(i + k) & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < min || code > 0x10FFFF || surrogate ? 0 : length;
+}
+
+std::string What(const PortInfo& port) {
+    std::string text = port.description;
+    std::string product = port.maker;
+    if (!port.model.empty()) product += (product.empty() ? "" : " ") + port.model;
+    if (!product.empty()) text += ": " + product;
+    if (!port.serialNumber.empty()) text += ", serial number " + port.serialNumber;
+    if (!port.usbId.empty()) text += ", USB id " + port.usbId;
+    return text;
+}
+
+std::string JsonValue(const std::string& text) {
+    return text.empty() ? "null" : JsonString(text);
+}
+
+}  // namespace
+
+std::string PortsText(const std::vector<PortInfo>& ports) {
+    size_t width = 0;
+    for (const auto& port : ports)
+        width = std::max(width, port.path.size());
+    std::string text;
+    for (const auto& port : ports) {
+        const std::string indent(width + 2, ' ');
+        text += port.path + std::string(width + 2 - port.path.size(), ' ') + What(port) + "\n";
+        if (!port.stableName.empty()) text += indent + "stable name: " + port.stableName + "\n";
+    }
+    return text;
+}
+
+std::string PortsJson(const std::vector<PortInfo>& ports) {
+    std::string text = "[";
+    for (size_t i = 0; i < ports.size(); ++i) {
+        const PortInfo& p = ports[i];
+        text += i == 0 ? "\n" : ",\n";
+        text += "  {\"path\": " + JsonValue(p.path) +
+                ", \"description\": " + JsonValue(p.description) +
+                ", \"maker\": " + JsonValue(p.maker) + ", \"model\": " + JsonValue(p.model) +
+                ", \"serial_number\": " + JsonValue(p.serialNumber) +
+                ", \"usb_id\": " + JsonValue(p.usbId) +
+                ", \"stable_name\": " + JsonValue(p.stableName) + "}";
+    }
+    return text + (ports.empty() ? "]\n" : "\n]\n");
+}
+
+std::string JsonString(const std::string& text) {
+    std::string json = "\"";
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += static_cast<char>(c);
+        } else if (c == '\n') {
+            json += "\\n";
+        } else if (c == '\r') {
+            json += "\\r";
+        } else if (c == '\t') {
+            json += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            json += escaped;
+        } else if (c < 0x80) {
+            json += static_cast<char>(c);
+        } else if (const size_t length = Utf8Length(text, i)) {
+            json.append(text, i, length);
+            i += length - 1;
+        } else {
+            // Latin-1: the byte is the code point, U+0080 to U+00FF, two bytes in UTF-8.
+            json += static_cast<char>(0xC0 | c >> 6);
+            json += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return json + "\"";
+}

@@ -1,0 +1,21 @@
+// "trovelin-cli ports": each port with what the system tells of it, as text for a technician
+// at a bench with several adapters, or as JSON for a script.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "serial/port_info.h"
+
+// One port a line: its path, then what it is (the kind, the maker and model, the serial number,
+// the USB id); its stable name, where it has one, on an indented line below.
+std::string PortsText(const std::vector<PortInfo>& ports);
+
+// An array of objects with the keys path, description, maker, model, serial_number, usb_id and
+// stable_name; null where the system tells nothing.
+std::string PortsJson(const std::vector<PortInfo>& ports);
+
+// text as a JSON string, quotes included. Quotes, backslashes and control characters are
+// escaped; bytes that are not UTF-8 (a Windows device text in its code page) are read as
+// Latin-1, so the result is always valid JSON.
+std::string JsonString(const std::string& text);
