@@ -2,10 +2,12 @@
 // time-outs or by an abort.
 //
 // The descriptor is non-blocking with VMIN = VTIME = 0, so a read or write takes what the
-// kernel has at once; in between, the request sleeps in ppoll on the tty and on its own
+// kernel has at once; in between, the request sleeps in ppoll on the tty and on its thread's
 // wake-up descriptor, until the nearer of its two deadlines. The total deadline is fixed when
 // the request starts; the interval deadline starts after the first received byte and moves
-// with each one.
+// with each one. Many ports may run on one machine, so a request costs few system calls: a
+// write is tried at once, a read sleeps first unless input is likely waiting, and a transfer
+// that took part of its bytes sleeps before it tries again.
 #include <poll.h>
 #include <unistd.h>
 
@@ -45,9 +47,11 @@ Deadlines StartDeadlines(const CommTimeouts& t, Direction direction, uint32_t co
     return d;
 }
 
-// Waits until the tty is ready for the transfer or a deadline passes (false). EAbort when the
-// request's wake-up fires; the refusal when the device is gone.
-bool WaitReady(AsyncRequest& request, Direction direction, const Deadlines& deadlines) {
+enum class Readiness { Ready, TimedOut, Gone };
+
+// Waits until the tty is ready for the transfer, a deadline passes, or the device is gone.
+// EAbort when the request's wake-up fires.
+Readiness WaitReady(AsyncRequest& request, Direction direction, const Deadlines& deadlines) {
     pollfd fds[2] = {
         {request.Port().fd, static_cast<short>(direction == Direction::Read ? POLLIN : POLLOUT), 0},
         {request.WakeFd(), POLLIN, 0},
@@ -57,7 +61,7 @@ bool WaitReady(AsyncRequest& request, Direction direction, const Deadlines& dead
         timespec* timeout = nullptr;
         if (auto nearest = deadlines.Nearest()) {
             auto left = *nearest - Clock::now();
-            if (left <= Clock::duration::zero()) return false;
+            if (left <= Clock::duration::zero()) return Readiness::TimedOut;
             auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
             limit = {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
             timeout = &limit;
@@ -70,8 +74,8 @@ bool WaitReady(AsyncRequest& request, Direction direction, const Deadlines& dead
         if (fds[1].revents) throw EAbort("Abort Async");
         if (ready == 0) continue;  // the deadline test above ends it
         const short ok = direction == Direction::Read ? POLLIN : POLLOUT;
-        if (fds[0].revents & ok) return true;
-        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) Gone(direction);
+        if (fds[0].revents & ok) return Readiness::Ready;
+        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return Readiness::Gone;
     }
 }
 
@@ -81,17 +85,29 @@ uint32_t Transfer(int handle, Direction direction, uint8_t* data, uint32_t count
     AsyncRequest request(port);
     if (!request.Valid()) Refuse(direction);
 
-    CommTimeouts timeouts;
-    {
-        std::lock_guard lock(port->mutex);
-        timeouts = port->timeouts;
-    }
-    Deadlines deadlines = StartDeadlines(timeouts, direction, count);
+    const bool reading = direction == Direction::Read;
+    Deadlines deadlines = StartDeadlines(request.Timeouts(), direction, count);
     uint32_t done = 0;
+    // A device that went away after some of the bytes came (a source that hangs up right after
+    // its last words) still hands them over; the next transfer reports the loss.
+    auto gone = [&] {
+        if (done == 0) Gone(direction);
+    };
+    // Try the descriptor before sleeping only where it is likely to give: output room nearly
+    // always, input only when the port's last read suggests more is waiting (an answer to our
+    // own write cannot have come yet).
+    bool tryFirst = !reading || port->inputMayWait;
     bool readable = false;  // the last wait said so, and nothing was taken since
     while (done < count) {
-        ssize_t n = direction == Direction::Read ? read(port->fd, data + done, count - done)
-                                                 : write(port->fd, data + done, count - done);
+        if (!tryFirst) {
+            const Readiness readiness = WaitReady(request, direction, deadlines);
+            if (readiness == Readiness::Gone) gone();
+            if (readiness != Readiness::Ready) break;
+            readable = true;
+        }
+        tryFirst = false;
+        ssize_t n = reading ? read(port->fd, data + done, count - done)
+                            : write(port->fd, data + done, count - done);
         if (n > 0) {
             done += static_cast<uint32_t>(n);
             readable = false;
@@ -100,15 +116,21 @@ uint32_t Transfer(int handle, Direction direction, uint8_t* data, uint32_t count
             }
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) {
-            if (errno == EIO || errno == ENXIO || errno == ENODEV) Gone(direction);
-            Refuse(direction);
+        if (n < 0 && errno == EINTR) {
+            tryFirst = true;
+            continue;
         }
-        if (n == 0 && readable) Gone(direction);  // end of file on a tty: the device is gone
-        readable = WaitReady(request, direction, deadlines);
-        if (!readable) break;
+        if (n < 0 && errno != EAGAIN) {
+            if (errno != EIO && errno != ENXIO && errno != ENODEV) Refuse(direction);
+            gone();
+            break;
+        }
+        if (n == 0 && readable) {  // end of file on a tty: the device is gone
+            gone();
+            break;
+        }
     }
+    port->inputMayWait = reading && count > 0 && done == count;
     return done;
 }
 
