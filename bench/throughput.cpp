@@ -278,6 +278,7 @@ void PrintRow(const char* line, const char* direction, const Measurement& m, boo
     char core[16] = "-";
     char worker[16] = "-";
     char times[16] = "-";
+    char workerTimes[16] = "-";
     if (paced) {
         std::snprintf(bound, sizeof bound, "%.2f", 100 * rate / BoundBytesPerSecond);
         std::snprintf(core, sizeof core, "%.2f", 100 * m.cpuSeconds / m.wallSeconds);
@@ -285,9 +286,13 @@ void PrintRow(const char* line, const char* direction, const Measurement& m, boo
     if (m.workerSeconds >= 0) {
         std::snprintf(worker, sizeof worker, "%.4f", CpuPerMiB(m.workerSeconds));
     }
-    if (reference) std::snprintf(times, sizeof times, "%.2f", m.cpuSeconds / reference->cpuSeconds);
-    std::printf("%-9s %-9s %12.0f %14.4f %12s %6s %11s %10s%s\n", line, direction, rate,
-                CpuPerMiB(m.cpuSeconds), worker, times, bound, core,
+    if (reference) {
+        std::snprintf(times, sizeof times, "%.2f", m.cpuSeconds / reference->cpuSeconds);
+        std::snprintf(workerTimes, sizeof workerTimes, "%.2f",
+                      m.workerSeconds / reference->cpuSeconds);
+    }
+    std::printf("%-9s %-9s %12.0f %10.4f %8s %7s %7s %8s %7s%s\n", line, direction, rate,
+                CpuPerMiB(m.cpuSeconds), worker, times, workerTimes, bound, core,
                 m.ok ? "" : "  (transfer failed)");
     std::fflush(stdout);
 }
@@ -316,8 +321,10 @@ int main(int argc, char** argv) {
         if (!only.contains(a) && !only.contains(b)) return true;
         return only.contains(first ? a : b);
     };
-    std::printf("%-9s %-9s %12s %14s %12s %6s %11s %10s\n", "line", "direction", "payload B/s",
-                "CPU s per MiB", "of it worker", "x ref", "% of bound", "% of core");
+    // CPU in seconds per MiB: the whole process, and the worker alone (the rest is the window's
+    // thread); each as a multiple of the reference's; then the bound and the share of a core.
+    std::printf("%-9s %-9s %12s %10s %8s %7s %7s %8s %7s\n", "line", "direction", "payload B/s",
+                "CPU/MiB", "worker", "x ref", "w x ref", "% bound", "% core");
     for (bool paced : {false, true}) {
         for (bool load : {true, false}) {
             if (!wanted("--paced", "--unpaced", paced) || !wanted("--load", "--receive", load)) {

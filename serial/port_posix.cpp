@@ -182,6 +182,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
         return fail(Reason(name, std::string("modem lines refused: ") + std::strerror(errno)));
     }
     settings = {115200, 8, false, 1, false, true, false};
+    port->byteTime = std::chrono::nanoseconds(10 * 1'000'000'000LL / settings.BaudRate);
     RequestLowLatency(*port);
     timeouts = NormalTimeoutValues;
     SetCommTimeouts(fd, timeouts);

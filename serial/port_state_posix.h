@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -24,8 +25,9 @@ struct PortState {
     PortState& operator=(const PortState&) = delete;
 
     const int fd;
-    bool lowLatencySet = false;  // OpenPort asked the driver for it; put back on close
-    std::mutex mutex;            // guards timeouts, pending and the requests' wake marks
+    bool lowLatencySet = false;           // OpenPort asked the driver for it; put back on close
+    std::chrono::nanoseconds byteTime{};  // one byte on the line at the speed set, 10 bits
+    std::mutex mutex;                     // guards timeouts, pending and the requests' wake marks
     CommTimeouts timeouts{};
     std::vector<AsyncRequest*> pending;
     // A hint, not a promise: the last read took all it asked for, so more may be waiting and
