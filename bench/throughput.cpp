@@ -9,9 +9,14 @@
 //     process's CPU as a share of one core.
 // The rate is taken from the "START" line to the line that follows the last block ("Wait until
 // flash write" after the acknowledged end of a load, "Done" after a receive), so the dialogue
-// and the closing texts, which do not depend on us, stay out of it. Each paced row has a reference
-// row beside it: the same exchange done bare, with blocking reads and writes on the terminal and
-// nothing else, which shows what the pseudo-terminal and the virtual receiver allow.
+// and the closing texts, which do not depend on us, stay out of it. Each row has a reference row
+// beside it: the same job as a bare C loop, with blocking reads and writes and nothing else (per
+// block when loading: a read of the file, the checksum, one write of the block and one read of
+// its answer; when receiving: reads of the block, the checksum, one write of its ACK and one of
+// the file, flushed to the disk at the end), which shows what the pseudo-terminal and the
+// virtual receiver allow, and the least CPU the job can cost. Our CPU is also given as a
+// multiple of the reference's, and split: the worker's share is what the transfer itself costs,
+// the rest is the window's thread (its progress display).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -45,16 +50,19 @@ uint32_t ImageSize = 1 << 20;
 constexpr double Baud = 115200;
 constexpr double BoundBytesPerSecond = Baud / 10 * 1024 / 1030;
 
-// The virtual receiver as a child process; its first output line is its terminal.
+// Where the virtual receivers link their terminals.
+std::string LinkDir;
+
+// The virtual receiver as a child process, its terminal linked into LinkDir. Its event lines
+// go nowhere: a pipe that nobody reads would stop it on a long transfer, and reading it would
+// cost this process CPU that the rows count.
 class Receiver {
   public:
-    explicit Receiver(const std::vector<std::string>& args) {
-        int out[2];
-        if (pipe(out) != 0) throw std::runtime_error("pipe");
+    explicit Receiver(std::vector<std::string> args) : link_(LinkDir + "/ird") {
+        args.insert(args.end(), {"--link", link_});
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         std::vector<char*> argv{const_cast<char*>(TROVELIN_SIM_PATH)};
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -63,30 +71,25 @@ class Receiver {
             throw std::runtime_error("cannot start " TROVELIN_SIM_PATH);
         }
         posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        output_ = fdopen(out[0], "r");
-        char line[512];
-        if (!fgets(line, sizeof line, output_))
-            throw std::runtime_error("no terminal from the sim");
-        path_ = line;
-        path_.pop_back();
+        for (int tries = 0; access(link_.c_str(), F_OK) != 0; ++tries) {
+            if (tries == 1000) throw std::runtime_error("no terminal from the sim");
+            usleep(10000);
+        }
     }
     ~Receiver() {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
-        fclose(output_);
     }
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return link_; }
 
   private:
     pid_t pid_ = -1;
-    FILE* output_ = nullptr;
-    std::string path_;
+    std::string link_;
 };
 
-double CpuSeconds() {
+double CpuSeconds(int who = RUSAGE_SELF) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
            usage.ru_stime.tv_usec / 1e6;
 }
@@ -95,6 +98,7 @@ struct Measurement {
     double payloadSeconds = 0;  // from "START" to the end of the blocks
     double wallSeconds = 0;     // the whole operation
     double cpuSeconds = 0;      // this process, the whole operation
+    double workerSeconds = -1;  // of it, what was not the window's thread; -1: no worker
     bool ok = false;
 };
 
@@ -132,6 +136,7 @@ Measurement Run(bool load, bool paced, const std::string& image, const std::stri
     });
 
     const double cpuBefore = CpuSeconds();
+    const double windowBefore = CpuSeconds(RUSAGE_THREAD);
     const auto begin = Clock::now();
     if (load) {
         form.BLoad->click();
@@ -144,6 +149,7 @@ Measurement Run(bool load, bool paced, const std::string& image, const std::stri
     }
     m.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
     m.cpuSeconds = CpuSeconds() - cpuBefore;
+    m.workerSeconds = m.cpuSeconds - (CpuSeconds(RUSAGE_THREAD) - windowBefore);
     m.payloadSeconds = std::chrono::duration<double>(finished - started).count();
     m.ok = load ? form.Logic().SendWorker->Completed() : form.Logic().ReceiveWorker->Completed();
     ClosePort(PortHandle);
@@ -184,20 +190,10 @@ std::string ReadUntilText(int fd, const std::string& tail) {
     return text;
 }
 
-// The blocks of the image, ready to go.
-std::vector<TransferBlock> Blocks(const std::string& image) {
-    std::ifstream in(image, std::ios::binary);
-    std::vector<TransferBlock> blocks;
-    for (uint32_t k = 1; k <= ImageSize / 1024; ++k) {
-        in.read(reinterpret_cast<char*>(TransferBuffer), 1024);
-        blocks.push_back(MakeTransferBlock(static_cast<uint8_t>(k)));
-    }
-    return blocks;
-}
-
-Measurement ReferenceLoad(const std::string& image) {
-    Receiver receiver({"--esc", "0", "--flash-delay", "0", "--pace", "115200"});
-    const auto blocks = Blocks(image);
+Measurement ReferenceLoad(const std::string& image, bool paced) {
+    std::vector<std::string> args{"--esc", "0", "--flash-delay", "0"};
+    if (paced) args.insert(args.end(), {"--pace", "115200"});
+    Receiver receiver(args);
     int fd = OpenBare(receiver.Path());
     Measurement m;
     const double cpuBefore = CpuSeconds();
@@ -209,11 +205,15 @@ Measurement ReferenceLoad(const std::string& image) {
     const auto started = Clock::now();
     m.ok = true;
     uint8_t reply = 0;
-    for (const auto& block : blocks) {
+    int file = open(image.c_str(), O_RDONLY);
+    for (uint32_t k = 1; k <= ImageSize / 1024; ++k) {
+        ReadAll(file, TransferBuffer, 1024);
+        const TransferBlock block = MakeTransferBlock(static_cast<uint8_t>(k));
         WriteAll(fd, block.data(), block.size());
         ReadAll(fd, &reply, 1);
         m.ok = m.ok && reply == ControlByteAck;
     }
+    close(file);
     WriteAll(fd, &ControlByteEot, 1);
     ReadAll(fd, &reply, 1);
     m.payloadSeconds = std::chrono::duration<double>(Clock::now() - started).count();
@@ -224,8 +224,10 @@ Measurement ReferenceLoad(const std::string& image) {
     return m;
 }
 
-Measurement ReferenceReceive(const std::string& image) {
-    Receiver receiver({"--role", "source", "--once", "--in", image, "--pace", "115200"});
+Measurement ReferenceReceive(const std::string& image, const std::string& saved, bool paced) {
+    std::vector<std::string> args{"--role", "source", "--once", "--in", image};
+    if (paced) args.insert(args.end(), {"--pace", "115200"});
+    Receiver receiver(args);
     int fd = OpenBare(receiver.Path());
     Measurement m;
     const double cpuBefore = CpuSeconds();
@@ -245,13 +247,16 @@ Measurement ReferenceReceive(const std::string& image) {
     WriteAll(fd, "\r\n\r\nC", 5);
     const auto started = Clock::now();
     m.ok = true;
+    int file = open(saved.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     TransferBlock block;
     for (uint32_t k = 0; k < ImageSize / 1024; ++k) {
         ReadAll(fd, block.data(), block.size());
         std::copy(block.begin() + 3, block.begin() + 1027, TransferBuffer);
         m.ok = m.ok && BlockChecksum(1024) == ((block[1027] << 8) | block[1028]);
         WriteAll(fd, &ControlByteAck, 1);
+        WriteAll(file, TransferBuffer, 1024);
     }
+    m.ok = fsync(file) == 0 && close(file) == 0 && m.ok;
     m.payloadSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     WriteAll(fd, &ControlByteAck, 1);
     WriteAll(fd, "Update Start\r\nDone\r\n>", 21);
@@ -261,17 +266,34 @@ Measurement ReferenceReceive(const std::string& image) {
     return m;
 }
 
-void PrintRow(const char* line, const char* direction, const Measurement& m, bool paced) {
+double CpuPerMiB(double seconds) {
+    return seconds * (1 << 20) / ImageSize;
+}
+
+// reference: the bare loop's row that ours is measured against, or null for that row itself.
+void PrintRow(const char* line, const char* direction, const Measurement& m, bool paced,
+              const Measurement* reference = nullptr) {
     const double rate = ImageSize / m.payloadSeconds;
     char bound[16] = "-";
     char core[16] = "-";
+    char worker[16] = "-";
+    char times[16] = "-";
+    char workerTimes[16] = "-";
     if (paced) {
         std::snprintf(bound, sizeof bound, "%.2f", 100 * rate / BoundBytesPerSecond);
         std::snprintf(core, sizeof core, "%.2f", 100 * m.cpuSeconds / m.wallSeconds);
     }
-    const double cpuPerMiB = m.cpuSeconds * (1 << 20) / ImageSize;
-    std::printf("%-9s %-9s %12.0f %14.4f %11s %10s%s\n", line, direction, rate, cpuPerMiB, bound,
-                core, m.ok ? "" : "  (transfer failed)");
+    if (m.workerSeconds >= 0) {
+        std::snprintf(worker, sizeof worker, "%.4f", CpuPerMiB(m.workerSeconds));
+    }
+    if (reference) {
+        std::snprintf(times, sizeof times, "%.2f", m.cpuSeconds / reference->cpuSeconds);
+        std::snprintf(workerTimes, sizeof workerTimes, "%.2f",
+                      m.workerSeconds / reference->cpuSeconds);
+    }
+    std::printf("%-9s %-9s %12.0f %10.4f %8s %7s %7s %8s %7s%s\n", line, direction, rate,
+                CpuPerMiB(m.cpuSeconds), worker, times, workerTimes, bound, core,
+                m.ok ? "" : "  (transfer failed)");
     std::fflush(stdout);
 }
 
@@ -286,6 +308,7 @@ int main(int argc, char** argv) {
     if (int at = only.indexOf("--kib"); at >= 0) ImageSize = only.value(at + 1).toUInt() * 1024;
     char dir[] = "/tmp/trovelin-bench-XXXXXX";
     if (!mkdtemp(dir)) return 1;
+    LinkDir = dir;
     const std::string image = std::string(dir) + "/image.bin";
     const std::string saved = std::string(dir) + "/saved.bin";
     {
@@ -298,19 +321,21 @@ int main(int argc, char** argv) {
         if (!only.contains(a) && !only.contains(b)) return true;
         return only.contains(first ? a : b);
     };
-    std::printf("%-9s %-9s %12s %14s %11s %10s\n", "line", "direction", "payload B/s",
-                "CPU s per MiB", "% of bound", "% of core");
+    // CPU in seconds per MiB: the whole process, and the worker alone (the rest is the window's
+    // thread); each as a multiple of the reference's; then the bound and the share of a core.
+    std::printf("%-9s %-9s %12s %10s %8s %7s %7s %8s %7s\n", "line", "direction", "payload B/s",
+                "CPU/MiB", "worker", "x ref", "w x ref", "% bound", "% core");
     for (bool paced : {false, true}) {
         for (bool load : {true, false}) {
             if (!wanted("--paced", "--unpaced", paced) || !wanted("--load", "--receive", load)) {
                 continue;
             }
-            PrintRow(paced ? "115200" : "unpaced", load ? "load" : "receive",
-                     Run(load, paced, image, saved), paced);
-            if (paced) {
-                PrintRow("reference", load ? "load" : "receive",
-                         load ? ReferenceLoad(image) : ReferenceReceive(image), true);
-            }
+            const char* direction = load ? "load" : "receive";
+            const Measurement ours = Run(load, paced, image, saved);
+            const Measurement bare =
+                load ? ReferenceLoad(image, paced) : ReferenceReceive(image, saved, paced);
+            PrintRow(paced ? "115200" : "unpaced", direction, ours, paced, &bare);
+            PrintRow("reference", direction, bare, paced);
         }
     }
     std::remove(image.c_str());

@@ -12,8 +12,9 @@
 // bytes, when the gap after a received byte exceeds the interval time-out, or when the total
 // time-out (constant + multiplier x n) has passed since it began; a zero interval or a zero
 // total means that limit is not used, and with neither the read waits for all n bytes. Each
-// request has its own wake-up (an eventfd on Linux, an event on Windows), registered with the
-// port only while it is pending, so an abort ends exactly the requests pending at that moment.
+// request is registered with the port only while it is pending and sleeps on a wake-up (its
+// thread's eventfd on Linux, an event of its own on Windows), so an abort ends exactly the
+// requests pending at that moment.
 // Bytes travel unchanged: NUL, CR, 0x11, 0x13 and 0xFF included.
 #pragma once
 
@@ -110,7 +111,8 @@ void AbortPortIo(int handle);
 
 // Blocking transfers. Exception "Error write to com port" when the port refuses a write,
 // Exception "ReadFailed" when it refuses a read (the handle is not open), EPortGone with the
-// same messages when the device went away (an adapter pulled out), EAbort "Abort Async" when
+// same messages when the device went away (an adapter pulled out; on Linux a transfer that had
+// already moved bytes returns them, and the next one raises it), EAbort "Abort Async" when
 // AbortPortIo ended the transfer.
 uint32_t PortWrite(int handle, const void* data, uint32_t count);
 uint32_t PortWriteText(int handle, const std::string& text);

@@ -82,6 +82,20 @@ void RestoreLatency(PortState& port) {
     ioctl(port.fd, TIOCSSERIAL, &info);
 }
 
+// The thread's wake-up descriptor, made by its first request and closed when the thread ends.
+// A thread waits on one request at a time, so its requests can share it.
+int ThreadWakeFd() {
+    struct WakeFd {
+        int fd = -1;
+        ~WakeFd() {
+            if (fd >= 0) close(fd);
+        }
+    };
+    thread_local WakeFd wake;
+    if (wake.fd < 0) wake.fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    return wake.fd;
+}
+
 }  // namespace
 
 PortState::~PortState() {
@@ -103,22 +117,26 @@ size_t PendingRequests(int handle) {
 }
 
 AsyncRequest::AsyncRequest(std::shared_ptr<PortState> port)
-    : port_(std::move(port)), wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    : port_(std::move(port)), wakeFd_(ThreadWakeFd()) {
     if (wakeFd_ < 0) return;
     std::lock_guard lock(port_->mutex);
-    port_->pending.insert(this);
+    timeouts_ = port_->timeouts;
+    port_->pending.push_back(this);
 }
 
 AsyncRequest::~AsyncRequest() {
     if (wakeFd_ < 0) return;
-    {
-        std::lock_guard lock(port_->mutex);
-        port_->pending.erase(this);
+    std::lock_guard lock(port_->mutex);
+    std::erase(port_->pending, this);
+    if (woken_) {
+        // The signal was this request's: the thread's next request must not see it.
+        uint64_t count;
+        [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
     }
-    close(wakeFd_);
 }
 
 void AsyncRequest::Wake() {
+    woken_ = true;
     uint64_t one = 1;
     [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
 }
@@ -164,6 +182,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
         return fail(Reason(name, std::string("modem lines refused: ") + std::strerror(errno)));
     }
     settings = {115200, 8, false, 1, false, true, false};
+    port->byteTime = std::chrono::nanoseconds(10 * 1'000'000'000LL / settings.BaudRate);
     RequestLowLatency(*port);
     timeouts = NormalTimeoutValues;
     SetCommTimeouts(fd, timeouts);
@@ -198,7 +217,9 @@ bool SetCommTimeouts(int handle, const CommTimeouts& timeouts) {
 
 bool PurgePort(int handle) {
     auto port = FindPort(handle);
-    return port && tcflush(port->fd, TCIOFLUSH) == 0;
+    if (!port) return false;
+    port->inputMayWait = false;
+    return tcflush(port->fd, TCIOFLUSH) == 0;
 }
 
 bool TransmitCommChar(int handle, char byte) {

@@ -2,10 +2,17 @@
 // time-outs or by an abort.
 //
 // The descriptor is non-blocking with VMIN = VTIME = 0, so a read or write takes what the
-// kernel has at once; in between, the request sleeps in ppoll on the tty and on its own
+// kernel has at once; in between, the request sleeps in ppoll on the tty and on its thread's
 // wake-up descriptor, until the nearer of its two deadlines. The total deadline is fixed when
 // the request starts; the interval deadline starts after the first received byte and moves
 // with each one.
+//
+// Many ports may run on one machine, so a request costs few system calls and few wake-ups: a
+// write is tried at once; a read sleeps first unless input is likely waiting (an answer to our
+// own write cannot have come yet); and a long read that the line feeds piece by piece (a USB
+// adapter hands over a few dozen bytes each millisecond) does not wake for every piece: once
+// two pieces show that the bytes come at the line's pace, the rest cannot come sooner, so the
+// request sleeps until shortly before it can be there and takes the last pieces as they come.
 #include <poll.h>
 #include <unistd.h>
 
@@ -20,13 +27,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+using TimePoint = Clock::time_point;
+
+// How long before the rest of a paced read can be there its request wakes to watch the line:
+// long enough for the pieces that a USB adapter or the scheduler holds back a little.
+constexpr milliseconds PaceMargin{2};
 
 struct Deadlines {
-    std::optional<Clock::time_point> total;
-    std::optional<Clock::time_point> interval;
+    std::optional<TimePoint> total;
+    std::optional<TimePoint> interval;
     uint32_t intervalMs = 0;
 
-    std::optional<Clock::time_point> Nearest() const {
+    std::optional<TimePoint> Nearest() const {
         if (total && interval) return std::min(*total, *interval);
         return total ? total : interval;
     }
@@ -45,19 +57,48 @@ Deadlines StartDeadlines(const CommTimeouts& t, Direction direction, uint32_t co
     return d;
 }
 
-// Waits until the tty is ready for the transfer or a deadline passes (false). EAbort when the
-// request's wake-up fires; the refusal when the device is gone.
-bool WaitReady(AsyncRequest& request, Direction direction, const Deadlines& deadlines) {
-    pollfd fds[2] = {
-        {request.Port().fd, static_cast<short>(direction == Direction::Read ? POLLIN : POLLOUT), 0},
-        {request.WakeFd(), POLLIN, 0},
-    };
+// When the pieces of a read show that its bytes come at the line's pace, how long the request
+// may sleep before the rest can be there.
+class Pace {
+  public:
+    explicit Pace(std::chrono::nanoseconds byteTime) : byteTime_(byteTime) {}
+
+    // After each piece: done of count bytes are in. The time to sleep until, if any.
+    std::optional<TimePoint> After(uint32_t done, uint32_t count) {
+        const TimePoint now = Clock::now();
+        if (firstDone_ == 0) {
+            first_ = now;
+            firstDone_ = done;
+            return std::nullopt;
+        }
+        // Bytes that came much faster than the line carries them (a pseudo-terminal, a driver
+        // that held them back) say nothing about when the rest comes.
+        if (now - first_ < byteTime_ * (done - firstDone_) / 2) return std::nullopt;
+        const auto rest = byteTime_ * (count - done);
+        if (rest <= 2 * PaceMargin) return std::nullopt;
+        return now + rest - PaceMargin;
+    }
+
+  private:
+    std::chrono::nanoseconds byteTime_;
+    TimePoint first_;         // when the first piece was taken
+    uint32_t firstDone_ = 0;  // the bytes in by then; 0 before it
+};
+
+enum class Readiness { Ready, TimedOut, Gone };
+
+// Waits until the tty reports one of events, until passes, or the device is gone. With no
+// events it only sleeps, watching for the device's loss. EAbort when the request's wake-up
+// fires.
+Readiness Wait(AsyncRequest& request, Direction direction, short events,
+               std::optional<TimePoint> until) {
+    pollfd fds[2] = {{request.Port().fd, events, 0}, {request.WakeFd(), POLLIN, 0}};
     for (;;) {
         timespec limit{};
         timespec* timeout = nullptr;
-        if (auto nearest = deadlines.Nearest()) {
-            auto left = *nearest - Clock::now();
-            if (left <= Clock::duration::zero()) return false;
+        if (until) {
+            auto left = *until - Clock::now();
+            if (left <= Clock::duration::zero()) return Readiness::TimedOut;
             auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
             limit = {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
             timeout = &limit;
@@ -68,10 +109,9 @@ bool WaitReady(AsyncRequest& request, Direction direction, const Deadlines& dead
             Refuse(direction);
         }
         if (fds[1].revents) throw EAbort("Abort Async");
-        if (ready == 0) continue;  // the deadline test above ends it
-        const short ok = direction == Direction::Read ? POLLIN : POLLOUT;
-        if (fds[0].revents & ok) return true;
-        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) Gone(direction);
+        if (ready == 0) continue;  // the time test above ends it
+        if (fds[0].revents & events) return Readiness::Ready;
+        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return Readiness::Gone;
     }
 }
 
@@ -81,34 +121,63 @@ uint32_t Transfer(int handle, Direction direction, uint8_t* data, uint32_t count
     AsyncRequest request(port);
     if (!request.Valid()) Refuse(direction);
 
-    CommTimeouts timeouts;
-    {
-        std::lock_guard lock(port->mutex);
-        timeouts = port->timeouts;
-    }
-    Deadlines deadlines = StartDeadlines(timeouts, direction, count);
+    const bool reading = direction == Direction::Read;
+    const short events = reading ? POLLIN : POLLOUT;
+    Deadlines deadlines = StartDeadlines(request.Timeouts(), direction, count);
+    Pace pace(port->byteTime);
     uint32_t done = 0;
+    // A device that went away after some of the bytes came (a source that hangs up right after
+    // its last words) still hands them over; the next transfer reports the loss.
+    auto gone = [&] {
+        if (done == 0) Gone(direction);
+    };
+    bool tryFirst = !reading || port->inputMayWait;
     bool readable = false;  // the last wait said so, and nothing was taken since
+    std::optional<TimePoint> sleepUntil;
     while (done < count) {
-        ssize_t n = direction == Direction::Read ? read(port->fd, data + done, count - done)
-                                                 : write(port->fd, data + done, count - done);
+        if (sleepUntil) {
+            auto until = *sleepUntil;
+            if (auto nearest = deadlines.Nearest()) until = std::min(until, *nearest);
+            if (Wait(request, direction, 0, until) == Readiness::Gone) {
+                gone();
+                break;
+            }
+            sleepUntil.reset();
+            tryFirst = true;
+        }
+        if (!tryFirst) {
+            const Readiness readiness = Wait(request, direction, events, deadlines.Nearest());
+            if (readiness == Readiness::Gone) gone();
+            if (readiness != Readiness::Ready) break;
+            readable = true;
+        }
+        tryFirst = false;
+        ssize_t n = reading ? read(port->fd, data + done, count - done)
+                            : write(port->fd, data + done, count - done);
         if (n > 0) {
             done += static_cast<uint32_t>(n);
             readable = false;
             if (deadlines.intervalMs != 0) {
                 deadlines.interval = Clock::now() + milliseconds(deadlines.intervalMs);
             }
+            if (reading && done < count) sleepUntil = pace.After(done, count);
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) {
-            if (errno == EIO || errno == ENXIO || errno == ENODEV) Gone(direction);
-            Refuse(direction);
+        if (n < 0 && errno == EINTR) {
+            tryFirst = true;
+            continue;
         }
-        if (n == 0 && readable) Gone(direction);  // end of file on a tty: the device is gone
-        readable = WaitReady(request, direction, deadlines);
-        if (!readable) break;
+        if (n < 0 && errno != EAGAIN) {
+            if (errno != EIO && errno != ENXIO && errno != ENODEV) Refuse(direction);
+            gone();
+            break;
+        }
+        if (n == 0 && readable) {  // end of file on a tty: the device is gone
+            gone();
+            break;
+        }
     }
+    port->inputMayWait = reading && count > 0 && done == count;
     return done;
 }
 

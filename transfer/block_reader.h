@@ -1,10 +1,10 @@
 // How the receiving side takes one block off the line, with the waits a real source needs:
 //   - a block may begin up to BlockWaitSeconds after the answer to the one before (a source
 //     that reads its flash between blocks), so a short silence is not answered at once;
-//   - the block is read in parts (marker, number and complement, data, checksum); one that
-//     arrives short, or a block that fails its test, is broken: what is left of it is read and
-//     thrown away until the line has been quiet for QuietMilliseconds, so that the answer never
-//     crosses the rest of the block;
+//   - the block is read whole, in one request, as it comes on the line; one that arrives short
+//     (the line paused for longer than the port's interval time-out), or a block that fails its
+//     test, is broken: what is left of it is read and thrown away until the line has been quiet
+//     for QuietMilliseconds, so that the answer never crosses the rest of the block;
 //   - CAN CAN where a block should begin: the source cancelled;
 //   - SilenceLimitSeconds without a byte, or a line that will not go quiet for as long, ends
 //     the wait for good.
@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "transfer/transfer_block.h"
 #include "transfer/transfer_report.h"
 
 constexpr int BlockWaitSeconds = 10;
@@ -40,11 +41,13 @@ class BlockReader {
     using Clock = std::chrono::steady_clock;
 
     uint32_t Read(void* data, uint32_t count);
-    bool ReadWhole(void* data, uint32_t count) { return Read(data, count) == count; }
+    uint32_t ReadBlock();
     Arrival Discard();
     bool QuietFor(Clock::duration time) const { return Clock::now() - lastByte_ >= time; }
 
     int port_;
     TransferReport& report_;
     Clock::time_point lastByte_;  // when a byte last came
+    Clock::duration readTotal_;   // the port's total time-out for a read of a block
+    TransferBlock block_;         // as it came on the line
 };

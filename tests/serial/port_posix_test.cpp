@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <future>
 
 #include "port_test.h"
 #include "serial/port_state_posix.h"
@@ -40,6 +41,40 @@ TEST_F(PortTest, OpenMakesTheTerminalRaw) {
               static_cast<tcflag_t>(CS8 | CLOCAL | CREAD));
     EXPECT_EQ(tio.c_iflag & (IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP), 0u);
     EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), 0u);
+}
+
+// A long read that the line feeds at its pace sleeps until the rest can have come; an abort, or
+// the device's loss, still ends that sleep at once.
+TEST_F(PortTest, AReadSleepingBetweenPiecesStillEndsAtAnAbortOrALoss) {
+    ASSERT_TRUE(SetCommTimeouts(handle, {0, 0, 0, 0, 0}));  // no time-out ends the read
+    const std::string start(36, 'p');
+    constexpr uint32_t count = 60000;  // the rest would take about 5 s on the line
+
+    auto reader = std::async(std::launch::async, [&] {
+        std::string text;
+        return MessageOf([&] { PortReadText(handle, text, count); });
+    });
+    AwaitPending();
+    SendPaced(line, start);
+    std::this_thread::sleep_for(50ms);  // let the reader begin its sleep
+    auto aborted = Elapsed([&] {
+        AbortPortIo(handle);
+        EXPECT_EQ(reader.get(), "EAbort: Abort Async");
+    });
+    EXPECT_LT(aborted, 3s) << "the abort waited for the sleep to end";
+
+    // The device goes away while the reader sleeps: what came is handed over, and the next
+    // read reports the loss.
+    std::string text;
+    auto lost = std::async(std::launch::async, [&] { return PortReadText(handle, text, count); });
+    AwaitPending();
+    SendPaced(line, start);
+    std::this_thread::sleep_for(50ms);
+    line.CloseMaster();
+    ASSERT_EQ(lost.wait_for(3s), std::future_status::ready) << "the loss waited for the sleep";
+    EXPECT_EQ(lost.get(), start.size());
+    EXPECT_EQ(text, start);
+    EXPECT_THROW(PortReadText(handle, text, 1), EPortGone);
 }
 
 TEST(PortOpen, IsExclusive) {

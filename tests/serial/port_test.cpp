@@ -78,6 +78,20 @@ TEST_F(PortTest, ReadEndsAtCountIntervalOrTotal) {
     EXPECT_LT(full, 10s);
 }
 
+TEST_F(PortTest, AReplyThatComesPieceByPieceIsReadWhole) {
+    std::string block;
+    for (int i = 0; i < 1029; ++i)
+        block += static_cast<char>(i * 7);
+    auto source = std::async(std::launch::async, [&] {
+        AwaitPending();
+        SendPaced(line, block);
+    });
+    std::string text;
+    EXPECT_EQ(PortReadText(handle, text, 1029), 1029u);
+    source.get();
+    EXPECT_EQ(text, block);
+}
+
 TEST_F(PortTest, ShortTimeoutsEndASilentReadQuickly) {
     ASSERT_TRUE(SetCommTimeouts(handle, ShortTimeouts));
     char byte;

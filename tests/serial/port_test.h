@@ -41,6 +41,15 @@ class PortTest : public ::testing::Test {
 // Failures of a port the fixture opened.
 class PortErrors : public PortTest {};
 
+// Sends bytes as a serial line at 115200 baud hands them over: 12 bytes each millisecond, and
+// only the first pieces of them when pieces is given.
+inline void SendPaced(PtyPair& line, const std::string& bytes, size_t pieces = SIZE_MAX) {
+    for (size_t at = 0; at < bytes.size() && pieces > 0; at += 12, --pieces) {
+        line.Send(bytes.substr(at, 12));
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 template <typename F>
 std::chrono::milliseconds Elapsed(F&& f) {
     auto start = Clock::now();
