@@ -12,11 +12,9 @@
 // Beside each row a reference row does the same exchange bare, N threads in this process, each
 // with blocking reads and writes on its own terminal and nothing else: it shows what the
 // pseudo-terminals and the virtual receivers allow on the machine at hand with N lines busy.
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bare_io.h"
 #include "transfer/transfer_block.h"
 
 extern char** environ;
@@ -148,35 +147,9 @@ Run Ours(std::vector<Receiver>& receivers, const std::string& image, uint32_t si
     return run;
 }
 
-void WriteAll(int fd, const void* data, size_t count) {
-    for (size_t done = 0; done < count;) {
-        ssize_t n = write(fd, static_cast<const char*>(data) + done, count - done);
-        if (n > 0) done += static_cast<size_t>(n);
-    }
-}
-
-void ReadAll(int fd, void* data, size_t count) {
-    for (size_t done = 0; done < count;) {
-        ssize_t n = read(fd, static_cast<char*>(data) + done, count - done);
-        if (n > 0) done += static_cast<size_t>(n);
-    }
-}
-
-void ReadUntil(int fd, const std::string& tail) {
-    std::string text;
-    while (!text.ends_with(tail)) {
-        char c;
-        if (read(fd, &c, 1) == 1) text += c;
-    }
-}
-
 // The exchange done bare on one terminal: the payload rate.
 double BareLoad(const std::string& path, const std::vector<TransferBlock>& blocks) {
-    int fd = open(path.c_str(), O_RDWR | O_NOCTTY);
-    termios t{};
-    tcgetattr(fd, &t);
-    cfmakeraw(&t);
-    tcsetattr(fd, TCSANOW, &t);
+    int fd = OpenBare(path);
     char command[32];
     std::snprintf(command, sizeof command, "UPDATE %zX\r\n", blocks.size() * 1024);
     WriteAll(fd, command, std::strlen(command));

@@ -21,7 +21,6 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -35,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bare_io.h"
 #include "serial/port.h"
 #include "transfer/transfer_block.h"
 #include "ui/qt/application.h"
@@ -156,40 +156,6 @@ Measurement Run(bool load, bool paced, const std::string& image, const std::stri
     return m;
 }
 
-// A terminal opened bare: raw, blocking.
-int OpenBare(const std::string& path) {
-    int fd = open(path.c_str(), O_RDWR | O_NOCTTY);
-    termios t{};
-    tcgetattr(fd, &t);
-    cfmakeraw(&t);
-    tcsetattr(fd, TCSANOW, &t);
-    return fd;
-}
-
-void WriteAll(int fd, const void* data, size_t count) {
-    for (size_t done = 0; done < count;) {
-        ssize_t n = write(fd, static_cast<const char*>(data) + done, count - done);
-        if (n > 0) done += static_cast<size_t>(n);
-    }
-}
-
-void ReadAll(int fd, void* data, size_t count) {
-    for (size_t done = 0; done < count;) {
-        ssize_t n = read(fd, static_cast<char*>(data) + done, count - done);
-        if (n > 0) done += static_cast<size_t>(n);
-    }
-}
-
-std::string ReadUntilText(int fd, const std::string& tail) {
-    std::string text;
-    while (text.size() < tail.size() ||
-           text.compare(text.size() - tail.size(), tail.size(), tail)) {
-        char c;
-        if (read(fd, &c, 1) == 1) text += c;
-    }
-    return text;
-}
-
 Measurement ReferenceLoad(const std::string& image, bool paced) {
     std::vector<std::string> args{"--esc", "0", "--flash-delay", "0"};
     if (paced) args.insert(args.end(), {"--pace", "115200"});
@@ -201,7 +167,7 @@ Measurement ReferenceLoad(const std::string& image, bool paced) {
     char hex[32];
     std::snprintf(hex, sizeof hex, "UPDATE %X\r\n", ImageSize);
     WriteAll(fd, hex, std::strlen(hex));
-    ReadUntilText(fd, "\r\nC");
+    ReadUntil(fd, "\r\nC");
     const auto started = Clock::now();
     m.ok = true;
     uint8_t reply = 0;
@@ -217,7 +183,7 @@ Measurement ReferenceLoad(const std::string& image, bool paced) {
     WriteAll(fd, &ControlByteEot, 1);
     ReadAll(fd, &reply, 1);
     m.payloadSeconds = std::chrono::duration<double>(Clock::now() - started).count();
-    ReadUntilText(fd, "\r\n>");
+    ReadUntil(fd, "\r\n>");
     m.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
     m.cpuSeconds = CpuSeconds() - cpuBefore;
     close(fd);
@@ -233,7 +199,7 @@ Measurement ReferenceReceive(const std::string& image, const std::string& saved,
     const double cpuBefore = CpuSeconds();
     const auto begin = Clock::now();
     for (;;) {
-        std::string line = ReadUntilText(fd, "\r\n");
+        std::string line = ReadUntil(fd, "\r\n");
         if (line.find("\x1B\r\n") != std::string::npos) {
             WriteAll(fd, ">", 1);
         } else if (line.find("IDENT") != std::string::npos) {
