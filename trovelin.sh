@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for every task: installs what is missing, builds, runs, tests.
-# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]
+# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test [--linux]|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -190,6 +190,11 @@ case "$cmd" in
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
+        # Every test includes the Windows programs' under Wine; --linux leaves them out.
+        if [ "${1:-}" != --linux ]; then
+            setup "${windows_packages[@]}"
+            windows
+        fi
         ;;
     windows) setup; setup "${windows_packages[@]}"; windows ;;
     demo) setup; build build; demo "$@" ;;
@@ -203,6 +208,6 @@ case "$cmd" in
         ;;
     sim) setup; build build; exec build/trovelin-sim "$@" ;;
     cli) setup; build build; exec build/trovelin-cli "$@" ;;
-    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
+    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux]|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
        exit 2 ;;
 esac
