@@ -39,7 +39,7 @@ constexpr DWORD Selector = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCR
 
 // Every control, in the window's tab order: the log, then each panel's controls in the order
 // of their panel; the rest takes no focus. Hints are shown as tooltips; PCon's never is.
-struct ControlSpec {
+struct ControlEntry {
     HWND TForm1::*member;
     const wchar_t* className;
     DWORD style;
@@ -49,7 +49,7 @@ struct ControlSpec {
     int panel;
     layout::Box place;  // relative to its panel
 };
-const ControlSpec Controls[] = {
+const ControlEntry Controls[] = {
     {&TForm1::Log, WC_EDITW,
      WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE, L"",
      nullptr, OnForm, layout::Log},
@@ -90,8 +90,8 @@ constexpr std::pair<Control, HWND TForm1::*> Named[] = {
     {Control::Babort, &TForm1::Babort},
 };
 
-bool IsSelector(const ControlSpec& spec) {
-    return wcscmp(spec.className, WC_COMBOBOXW) == 0;
+bool IsSelector(const ControlEntry& entry) {
+    return wcscmp(entry.className, WC_COMBOBOXW) == 0;
 }
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
@@ -130,14 +130,14 @@ TForm1::~TForm1() {
 
 void TForm1::CreateControls() {
     int id = FirstControlId;
-    for (const ControlSpec& spec : Controls) {
-        this->*spec.member = CreateWindowExW(
-            spec.exStyle, spec.className, spec.caption, WS_CHILD | WS_VISIBLE | spec.style, 0, 0, 0,
+    for (const ControlEntry& entry : Controls) {
+        this->*entry.member = CreateWindowExW(
+            entry.exStyle, entry.className, entry.caption, WS_CHILD | WS_VISIBLE | entry.style, 0, 0, 0,
             0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance_, nullptr);
-        if (!(this->*spec.member)) throw std::runtime_error("Cannot create the window's controls");
-        if (IsSelector(spec)) {
-            SendMessageW(this->*spec.member, CB_SETMINVISIBLE, VisibleItems, 0);
-            SetWindowTextW(this->*spec.member, spec.caption);  // not taken from the creation
+        if (!(this->*entry.member)) throw std::runtime_error("Cannot create the window's controls");
+        if (IsSelector(entry)) {
+            SendMessageW(this->*entry.member, CB_SETMINVISIBLE, VisibleItems, 0);
+            SetWindowTextW(this->*entry.member, entry.caption);  // not taken from the creation
         }
     }
     SendMessageW(Log, EM_SETLIMITTEXT, 0, 0);  // the log grows for the life of the window
@@ -159,13 +159,13 @@ void TForm1::AddHints() {
     hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
                              nullptr, instance_, nullptr);
-    for (const ControlSpec& spec : Controls) {
-        if (!spec.hint) continue;
-        HWND control = this->*spec.member;
+    for (const ControlEntry& entry : Controls) {
+        if (!entry.hint) continue;
+        HWND control = this->*entry.member;
         HWND parts[2] = {control, nullptr};
         COMBOBOXINFO selector{};
         selector.cbSize = sizeof selector;
-        if (IsSelector(spec) && GetComboBoxInfo(control, &selector)) parts[1] = selector.hwndItem;
+        if (IsSelector(entry) && GetComboBoxInfo(control, &selector)) parts[1] = selector.hwndItem;
         for (HWND part : parts) {
             if (!part) continue;
             TTTOOLINFOW tool{};
@@ -173,7 +173,7 @@ void TForm1::AddHints() {
             tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
             tool.hwnd = hwnd_;
             tool.uId = reinterpret_cast<UINT_PTR>(part);
-            tool.lpszText = const_cast<wchar_t*>(spec.hint);
+            tool.lpszText = const_cast<wchar_t*>(entry.hint);
             SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
     }
@@ -192,14 +192,14 @@ void TForm1::ApplyLayout() {
     SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    for (const ControlSpec& spec : Controls) {
-        HWND control = this->*spec.member;
+    for (const ControlEntry& entry : Controls) {
+        HWND control = this->*entry.member;
         const RECT place =
-            Scaled(spec.panel == OnForm ? spec.place
-                                        : layout::Within(Panels[spec.panel].place, spec.place));
+            Scaled(entry.panel == OnForm ? entry.place
+                                        : layout::Within(Panels[entry.panel].place, entry.place));
         int height = place.bottom - place.top;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-        if (IsSelector(spec)) {
+        if (IsSelector(entry)) {
             // A drop-down list's height is its text field's; the window's height below that
             // is room for the entries when the list drops down.
             const int field = height;
@@ -360,9 +360,9 @@ void TForm1::PaintBackground(HDC dc) {
 
 // Buttons, check boxes and the label show the colour of the panel they sit on.
 HBRUSH TForm1::BackgroundOf(HWND control, HDC dc) {
-    for (const ControlSpec& spec : Controls) {
-        if (this->*spec.member != control || spec.panel == OnForm) continue;
-        const int colour = Panels[spec.panel].colour;
+    for (const ControlEntry& entry : Controls) {
+        if (this->*entry.member != control || entry.panel == OnForm) continue;
+        const int colour = Panels[entry.panel].colour;
         SetBkColor(dc, GetSysColor(colour));
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         return GetSysColorBrush(colour);
@@ -404,8 +404,8 @@ void TForm1::Destroyed() {
            message.message == WM_RUN_TASK) {  // WM_QUIT passes any filter; it is posted below
         delete reinterpret_cast<std::function<void()>*>(message.lParam);
     }
-    for (const ControlSpec& spec : Controls)
-        this->*spec.member = nullptr;
+    for (const ControlEntry& entry : Controls)
+        this->*entry.member = nullptr;
     hints_ = nullptr;
     hwnd_ = nullptr;
     PostQuitMessage(0);
