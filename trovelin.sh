@@ -175,6 +175,14 @@ windows() {
     return $status
 }
 
+# The .deb in build/, which Debian's own checker must pass without an error or a warning.
+package() {
+    rm -f build/trovelin_*.deb
+    (cd build && cpack >cpack.log) || { cat build/cpack.log; return 1; }
+    lintian --fail-on error,warning build/trovelin_*.deb
+    ls build/trovelin_*.deb
+}
+
 cmd=${1:-run}
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -190,6 +198,8 @@ case "$cmd" in
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
+        echo "== the .deb, checked by lintian"
+        package
         # Every test includes the Windows programs' under Wine; --linux leaves them out.
         if [ "${1:-}" != --linux ]; then
             setup "${windows_packages[@]}"
@@ -200,12 +210,7 @@ case "$cmd" in
     demo) setup; build build; demo "$@" ;;
     run) setup; build build; exec build/trovelin "$@" ;;
     bench) setup; build build; exec build/trovelin-bench "$@" ;;
-    package)
-        setup; build build
-        (cd build && cpack)
-        # Debian's own checker: no error and no warning.
-        lintian --fail-on error,warning build/trovelin_*.deb
-        ;;
+    package) setup; build build; package ;;
     sim) setup; build build; exec build/trovelin-sim "$@" ;;
     cli) setup; build build; exec build/trovelin-cli "$@" ;;
     *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux]|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
