@@ -29,7 +29,7 @@ struct PortState {
 // The open port behind handle, or null when the handle is not an open port.
 std::shared_ptr<PortState> FindPort(int handle);
 
-// One overlapped transfer: its OVERLAPPED block with a completion event of its own, registered
+// One overlapped transfer: its OVERLAPPED block with its thread's completion event, registered
 // with its port from construction to destruction. AbortPortIo marks every request registered at
 // that moment and cancels its transfer (CancelIoEx); a transfer that starts after its request was
 // marked is cancelled as soon as it has started, so no abort slips between the two. The block is

@@ -177,9 +177,27 @@ size_t PendingRequests(int handle) {
     return port->pending.size();
 }
 
+namespace {
+
+// The thread's completion event, made by its first request and closed when the thread ends. A
+// thread runs one transfer at a time and reaps it before the next, so its requests can share it:
+// manual reset, starting a transfer resets it, its end signals it.
+HANDLE ThreadEvent() {
+    struct Event {
+        HANDLE handle = nullptr;
+        ~Event() {
+            if (handle) CloseHandle(handle);
+        }
+    };
+    thread_local Event event;
+    if (!event.handle) event.handle = CreateEventA(nullptr, TRUE, TRUE, nullptr);
+    return event.handle;
+}
+
+}  // namespace
+
 AsyncRequest::AsyncRequest(std::shared_ptr<PortState> port) : port_(std::move(port)) {
-    // Manual reset and signalled: starting the transfer resets it, its end signals it.
-    overlapped_.hEvent = CreateEventA(nullptr, TRUE, TRUE, nullptr);
+    overlapped_.hEvent = ThreadEvent();
     if (!overlapped_.hEvent) return;
     std::lock_guard lock(port_->mutex);
     port_->pending.insert(this);
@@ -196,7 +214,6 @@ AsyncRequest::~AsyncRequest() {
         DWORD unused = 0;
         GetOverlappedResult(port_->device, &overlapped_, &unused, TRUE);
     }
-    CloseHandle(overlapped_.hEvent);
 }
 
 void AsyncRequest::Started() {
