@@ -189,6 +189,7 @@ case "$cmd" in
     setup) setup ;;
     build) setup; build build ;;
     test)
+        case "${1:-}" in ""|--linux) ;; *) echo "usage: $0 test [--linux]" >&2; exit 2 ;; esac
         setup
         build build
         build build-asan -DTROVELIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
