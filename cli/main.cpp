@@ -105,6 +105,12 @@ int RunOnPort(const Arguments& a, Output& out) {
         out.Error("trovelin-cli: " + why);
         return ExitCannotOpen;
     }
+    // Closed before the program ends, after the watch has stopped: the port's driver settings
+    // are put back as they were.
+    struct Closer {
+        int port;
+        ~Closer() { ClosePort(port); }
+    } closer{port};
     InterruptWatch interrupts({port});
     PlainConsoleHost host([&out](const std::string& line) { out.Log(line); }, Interrupted);
     if (a.command == "load") return Load(a, port, image, out);
