@@ -23,6 +23,9 @@ WindowLogic::WindowLogic(WindowView& view)
 
 WindowLogic::~WindowLogic() {
     FormClose();
+    // Once no worker can use it: the port's driver settings are put back as they were.
+    ClosePort(PortHandle);
+    PortHandle = InvalidHandle;
 }
 
 template <typename Handler>
