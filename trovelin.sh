@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for every task: installs what is missing, builds, runs, tests.
-# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test [--linux]|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]
+# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test [--linux]|windows|vm|build|bench|package|setup|sim ARGS...|cli ARGS...]
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -15,6 +15,9 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libg
 # xmodmap, xwd, netpbm).
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis librsvg2-bin
                   icoutils xdotool x11-apps x11-xserver-utils netpbm)
+# What the test bed on the kernel's own serial drivers needs: the emulated machine, and what
+# packs its initramfs. Its kernel and busybox are downloaded, not installed (tests/vm/bed.sh).
+vm_packages=(qemu-system-x86 cpio)
 
 # setup [PACKAGE...]: installs what is missing of the packages given (default: the list above).
 setup() {
@@ -48,7 +51,7 @@ build() {
 
 run_tests() {
     local dir=$1
-    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4 --timeout 300)
+    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4 --timeout 300 -LE vm)
 }
 
 # Waits until the virtual receiver has made its link.
@@ -175,6 +178,19 @@ windows() {
     return $status
 }
 
+# The test bed on the kernel's own serial drivers (tests/vm): a QEMU guest runs trovelin-cli on
+# ftdi_sio and 8250 against trovelin-sim on the host, one boot for each group of scenarios. The
+# scenarios are CTest tests labelled "vm", run one at a time, with nothing else beside them.
+vm() {
+    local start=$SECONDS status=0
+    build build --target trovelin-cli trovelin-sim
+    echo "== the test bed on the kernel's own serial drivers (QEMU)"
+    (cd build && ctest -L vm --output-on-failure) || status=$?
+    tests/vm/bed.sh report build
+    echo "== the bed: $((SECONDS - start)) s"
+    return $status
+}
+
 # The .deb in build/, which Debian's own checker must pass without an error or a warning.
 package() {
     rm -f build/trovelin_*.deb
@@ -201,6 +217,8 @@ case "$cmd" in
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
         echo "== the .deb, checked by lintian"
         package
+        setup "${vm_packages[@]}"
+        vm
         # Every test includes the Windows programs' under Wine; --linux leaves them out.
         if [ "${1:-}" != --linux ]; then
             setup "${windows_packages[@]}"
@@ -208,12 +226,13 @@ case "$cmd" in
         fi
         ;;
     windows) setup; setup "${windows_packages[@]}"; windows ;;
+    vm) setup; setup "${vm_packages[@]}"; vm ;;
     demo) setup; build build; demo "$@" ;;
     run) setup; build build; exec build/trovelin "$@" ;;
     bench) setup; build build; exec build/trovelin-bench "$@" ;;
     package) setup; build build; package ;;
     sim) setup; build build; exec build/trovelin-sim "$@" ;;
     cli) setup; build build; exec build/trovelin-cli "$@" ;;
-    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux]|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
+    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux]|windows|vm|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
        exit 2 ;;
 esac

@@ -12,8 +12,10 @@
 # scenario times what the driver does from the guest's own kernel log, so that the host's
 # share of the time does not count.
 #
-# Usage: bed.sh prepare BUILD_DIR      fetch the kernel and busybox (once), make the initramfs
-#        bed.sh run BUILD_DIR GROUP    boot once for GROUP; exit 0 when every scenario passed
+# Usage: bed.sh prepare BUILD_DIR             fetch the kernel and busybox (once), make the initramfs
+#        bed.sh run BUILD_DIR GROUP           boot once for GROUP's scenarios (listed in plan)
+#        bed.sh result BUILD_DIR GROUP NAME   the scenario's result line; exit 0 when it passed
+#        bed.sh report BUILD_DIR              every result line of the last runs, and the count
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -110,6 +112,7 @@ make_initramfs() {
     done
     cp "$here/init" "$root/init"
     cp "$here/scenarios.sh" "$root/scenarios.sh"
+    cp "$here/plan" "$root/plan"
     chmod 755 "$root/init"
     (cd "$root" && find . | cpio -o -H newc --quiet | gzip -1) >"$vm/initramfs.gz.new"
     mv "$vm/initramfs.gz.new" "$vm/initramfs.gz"
@@ -207,18 +210,43 @@ run() {
     local status=0
     wait "$qemu" || status=$?
     [ -f "$work/share/results" ] || fail "$group: the guest wrote no results (QEMU status $status); see $work/console.log"
+    echo "$group: the whole boot took $((SECONDS - start)) s" >>"$work/share/results"
     cat "$work/share/results"
-    echo "$group: the boot took $((SECONDS - start)) s"
     grep -q '^end$' "$work/share/results" || fail "$group: the guest did not finish; see $work/console.log"
-    ! grep -q '^FAIL' "$work/share/results"
 }
 
-build=${2:?usage: bed.sh prepare|run BUILD_DIR [GROUP]}
+result() {
+    local results=$vm/run/$1/share/results
+    [ -f "$results" ] || fail "$1 did not run"
+    grep "^[A-Z]* $2 " "$results" || fail "$1 did not get to $2; see $vm/run/$1/share/guest.log"
+    grep -q "^PASS $2 " "$results"
+}
+
+report() {
+    local group passed=0 failed=0 line
+    while read -r group _; do
+        [ -f "$vm/run/$group/share/results" ] || continue
+        echo "== $group"
+        while read -r line; do
+            case "$line" in
+                PASS*) passed=$((passed + 1)); echo "  $line" ;;
+                FAIL*) failed=$((failed + 1)); echo "  $line" ;;
+                end) ;;
+                *) echo "  $line" ;;
+            esac
+        done <"$vm/run/$group/share/results"
+    done < <(grep -o '^[a-z][^ ]*' "$here/plan" | uniq)
+    echo "the bed: $passed passed, $failed failed"
+}
+
+build=${2:?usage: bed.sh prepare|run|result|report BUILD_DIR [GROUP [NAME]]}
 build=$(cd "$build" && pwd)
 vm=$build/vm
 cache=$vm/cache
 case "$1" in
     prepare) prepare ;;
     run) run "${3:?a group}" ;;
-    *) fail "usage: bed.sh prepare|run BUILD_DIR [GROUP]" ;;
+    result) result "${3:?a group}" "${4:?a scenario}" ;;
+    report) report ;;
+    *) fail "usage: bed.sh prepare|run|result|report BUILD_DIR [GROUP [NAME]]" ;;
 esac

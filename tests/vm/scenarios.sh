@@ -72,20 +72,19 @@ check() {
     return 1
 }
 
-# scenario NAME FUNCTION: runs FUNCTION and records its outcome and time. FUNCTION says what it
-# measured in $measured.
+# scenario NAME WHAT: runs the function NAME and records its outcome and time. The function says
+# what it measured in $measured, and why it failed in $failure.
 scenario() {
-    local name=$1 start
+    local start seconds
     failure= measured=
     start=$(uptime_now)
-    echo "== $name"
-    "$2"
-    local seconds
+    echo "== $1: $2"
+    "$1"
     seconds=$(awk "BEGIN { printf \"%.1f\", $(uptime_now) - $start }")
     if [ -z "$failure" ]; then
-        echo "PASS $name ${seconds}s${measured:+ ($measured)}" >>$results
+        echo "PASS $1 ${seconds}s: $2${measured:+ ($measured)}" >>$results
     else
-        echo "FAIL $name ${seconds}s: $failure" >>$results
+        echo "FAIL $1 ${seconds}s: $2: $failure${measured:+ ($measured)}" >>$results
     fi
 }
 
@@ -244,34 +243,20 @@ second_program_leaves_lines() {
     release
 }
 
+# Runs the group's scenarios as /plan lists them.
 run_group() {
     case "$1" in
-        usb-*) port=/dev/ttyUSB0 driver=ftdi_sio ;;
-        uart-*) port=/dev/ttyS1 driver=8250 ;;
+        usb-*) port=/dev/ttyUSB0 ;;
+        uart-*) port=/dev/ttyS1 ;;
     esac
     echo "boot $(uptime_now)s to the scenarios" >>$results
-    if ! port_ready; then
-        echo "FAIL $1: no $port" >>$results
+    if port_ready; then
+        grep "^$1 " /plan >/tmp/plan
+        while read -r group name what <&3; do
+            scenario "$name" "$what" </dev/null
+        done 3</tmp/plan
     else
-        case "$1" in
-            usb-transfers)
-                scenario "$driver: latency timer 1 while held, its old value after" latency_timer
-                scenario "$driver: a second instance is refused, root or not" second_instance
-                scenario "$driver: load byte for byte" load
-                scenario "$driver: receive byte for byte" receive ;;
-            usb-unplug)
-                scenario "$driver: adapter pulled out during a load" pull_during_load
-                scenario "$driver: plugged in again, a second load byte for byte" load_after_plug_in
-                scenario "$driver: adapter pulled out during a receive" pull_during_receive ;;
-            uart-transfers)
-                scenario "$driver: a second instance is refused, root or not" second_instance
-                scenario "$driver: load byte for byte" load
-                scenario "$driver: receive byte for byte" receive ;;
-            uart-lines)
-                scenario "$driver: listing ports leaves a held port's DTR on, RTS off" listing_leaves_lines
-                scenario "$driver: a second program leaves a held port's DTR on, RTS off" second_program_leaves_lines ;;
-            *) echo "FAIL $1: no such group" >>$results ;;
-        esac
+        echo "FAIL $1: no $port" >>$results
     fi
     dmesg >/share/dmesg.log
     echo end >>$results
