@@ -1,11 +1,11 @@
-# The scenarios the guest runs, sourced by its init. Each writes one line into /share/results:
-# "PASS NAME SECONDS [what it measured]" or "FAIL NAME SECONDS: why"; "end" follows the last.
+# The scenarios the guest runs, sourced by its init. Each writes one line into /share/results,
+# "PASS NAME SECONDS: WHAT (what it measured)" or "FAIL NAME SECONDS: WHAT: why"; "end" follows
+# the last.
 # The host's virtual receivers sit at the far end of the adapter: the boot loader at first,
 # the source once a scenario asks the host to attach it. Every wait has a generous bound, so
 # that a hung program fails its scenario instead of the whole boot.
 
 results=/share/results
-lock=/run/lock
 requests=0
 chardev=dut
 swaps=0
@@ -20,7 +20,6 @@ wait_until() {
     done
 }
 
-running() { kill -0 "$1" 2>/dev/null; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 uptime_now() { cut -d' ' -f1 /proc/uptime; }
 
