@@ -15,9 +15,10 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libg
 # xmodmap, xwd, netpbm).
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis librsvg2-bin
                   icoutils xdotool x11-apps x11-xserver-utils netpbm)
-# What the test bed on the kernel's own serial drivers needs: the emulated machine, and what
-# packs its initramfs. Its kernel and busybox are downloaded, not installed (tests/vm/bed.sh).
-vm_packages=(qemu-system-x86 cpio)
+# What the test bed on the kernel's own serial drivers needs: the emulated machine, what packs
+# its initramfs and what unpacks its kernel. That kernel and busybox are downloaded, not
+# installed (tests/vm/bed.sh).
+vm_packages=(qemu-system-x86 cpio xz-utils)
 
 # setup [PACKAGE...]: installs what is missing of the packages given (default: the list above).
 setup() {

@@ -81,6 +81,26 @@ prepare_kernel() {
     mv "$kernel.new" "$kernel"
 }
 
+# The kernel unpacked from its self-extracting image: QEMU starts the bare ELF (PVH) at once,
+# where the emulated CPU spends some 10 s unpacking the image itself. Any other image than an
+# xz-packed one boots as it is.
+kernel_to_boot() {
+    if [ ! -f "$kernel/vmlinux" ]; then
+        local at
+        at=$(grep -abo -m1 $'\xfd7zXZ' "$kernel/vmlinuz" | head -n1 | cut -d: -f1)
+        if [ -n "$at" ]; then
+            # The packed kernel is followed by more of the image: xz ends with a complaint.
+            tail -c +$((at + 1)) "$kernel/vmlinuz" | xz -dc >"$kernel/vmlinux.new" 2>/dev/null || true
+            if [ "$(head -c 4 "$kernel/vmlinux.new")" = $'\x7fELF' ]; then
+                mv "$kernel/vmlinux.new" "$kernel/vmlinux"
+            else
+                rm -f "$kernel/vmlinux.new"
+            fi
+        fi
+    fi
+    if [ -f "$kernel/vmlinux" ]; then echo "$kernel/vmlinux"; else echo "$kernel/vmlinuz"; fi
+}
+
 prepare_busybox() {
     local version
     version=$(apt-cache policy busybox-static 2>/dev/null | sed -n 's/^ *Candidate: //p')
@@ -123,7 +143,7 @@ prepare() {
     prepare_kernel
     prepare_busybox
     make_initramfs
-    echo "$kernel/vmlinuz" >"$vm/kernel"
+    kernel_to_boot >"$vm/kernel"
 }
 
 # Sends one monitor command and waits for QEMU's next prompt, which comes when it is done.
