@@ -172,11 +172,9 @@ TEST_F(WindowTest, WorkerReportsAppearAsTheyAreToldToAppear) {
     EXPECT_EQ(view.gaugePosition, 1);
     EXPECT_EQ(view.gaugeMaximum, 1);
 
-    window->WorkerMessage = "Writing\r\nOK\r\n";
-    window->LogWorkerMessage();
+    window->LogWorkerMessage("Writing\r\nOK\r\n");
     EXPECT_EQ(view.log, (std::vector<std::string>{"Writing", "OK", ""}));
-    window->WorkerMessage = std::string("esc\x1B", 4);
-    window->LogWorkerMessage();
+    window->LogWorkerMessage(std::string("esc\x1B", 4));
     EXPECT_EQ(view.log.back(), "esc\u241B");  // shown, never acted upon
 }
 

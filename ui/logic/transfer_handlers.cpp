@@ -116,8 +116,8 @@ void WindowLogic::ShowNewProgress() {
     ShowTransferProgress();
 }
 
-void WindowLogic::LogWorkerMessage() {
-    AddLogLine(WorkerMessage);
+void WindowLogic::LogWorkerMessage(const std::string& line) {
+    AddLogLine(line);
 }
 
 void WindowLogic::ShowTransferProgress() {

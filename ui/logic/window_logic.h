@@ -65,7 +65,8 @@ class WindowLogic {
     // The busy state and what the workers have the window do for them.
     void SetBusy();
     void SetIdle();
-    void LogWorkerMessage();
+    // A line a worker handed over, added to the log.
+    void LogWorkerMessage(const std::string& line);
     void ShowTransferProgress();
     void SendFinished();
     void ReceiveFinished();
@@ -84,10 +85,8 @@ class WindowLogic {
     const FileDialogSettings OpenDialog1;
     const FileDialogSettings SaveDialog1;
 
-    // The values the window shares with its workers. WorkerMessage is written by the running
-    // worker just before it hands it over; TransferProgress is written by it after each block
-    // and looked at by the window.
-    std::string WorkerMessage;
+    // The running worker's count of bytes: written by it after each block and looked at by the
+    // window.
     std::atomic<uint32_t> TransferProgress{0};
     // The file being sent: opened by "Load to IRD", closed by SendFinished.
     std::string LoadFileName;

@@ -3,8 +3,8 @@
 #include "ui/logic/window_logic.h"
 
 void WindowReport::Log(const std::string& line) {
-    window_.WorkerMessage = line;
-    window_.handOver_.Synchronize([this] { window_.LogWorkerMessage(); });
+    // The task carries its own copy: nothing is shared with the window but the hand-over.
+    window_.handOver_.Synchronize([this, line] { window_.LogWorkerMessage(line); });
 }
 
 void WindowReport::Progress(uint32_t bytes) {
