@@ -42,6 +42,24 @@ std::string RecordRow(const JobRecord& r) {
                    std::to_string(r.retries)});
 }
 
+JobRecord BeginJob(const std::string& operation, const std::string& port) {
+    JobRecord record;
+    record.start = WallClock::now();
+    record.operation = operation;
+    record.port = port;
+    DescribeAdapter(record);
+    return record;
+}
+
+void EndJob(JobRecord& record, bool ok, bool aborted, const std::string& why) {
+    record.end = WallClock::now();
+    // The file as found again later, from anywhere: the full path.
+    std::error_code error;
+    if (!record.file.empty()) record.file = std::filesystem::absolute(record.file, error).string();
+    record.result = ok ? "ok" : aborted ? "aborted" : "failed";
+    record.why = ok ? "" : why;
+}
+
 void DescribeAdapter(JobRecord& record) {
     try {
         for (const PortInfo& info : ListPortInfo()) {

@@ -36,6 +36,11 @@ std::string RecordHeader();
 // The record's row, CR LF included.
 std::string RecordRow(const JobRecord& record);
 
+// A job on port begins now: its record with the start, the operation, the port and its adapter.
+JobRecord BeginJob(const std::string& operation, const std::string& port);
+// The job has ended now: ok, aborted (by the operator), or else failed for the reason why.
+void EndJob(JobRecord& record, bool ok, bool aborted, const std::string& why);
+
 // Fills in the adapter behind port from the port list, which opens no port. Nothing when the
 // port is not listed (a pseudo-terminal) or the list cannot be read.
 void DescribeAdapter(JobRecord& record);
