@@ -20,10 +20,3 @@ void EndTransferRecord(JobRecord& record, bool ok, const CliReport& report) {
     record.retries = figures.retries;
     EndJob(record, ok, Interrupted(), LastShownLine(report.LastLine()));
 }
-
-std::string LastShownLine(const std::string& entry) {
-    std::string text = DisplayText(entry);
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text.substr(text.rfind('\n') + 1);
-}

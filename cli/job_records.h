@@ -14,6 +14,3 @@ JobRecord LoadRecord(const Arguments& arguments, const std::string& port, const 
 // A transfer has ended: its figures, the result (aborted when Ctrl-C stopped it), and the last
 // line it logged, which says why when it failed.
 void EndTransferRecord(JobRecord& record, bool ok, const CliReport& report);
-
-// The last line that a log entry shows (a boot loader's text may span several).
-std::string LastShownLine(const std::string& entry);

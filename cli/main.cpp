@@ -20,6 +20,7 @@
 #include "cli/parallel_load.h"
 #include "cli/port_listing.h"
 #include "console/boot_console.h"
+#include "console/log_text.h"
 #include "console/plain_host.h"
 #include "journal/journal.h"
 #include "journal/sha256.h"

@@ -9,6 +9,7 @@
 #include "cli/job_records.h"
 #include "cli/load_image.h"
 #include "cli/text_table.h"
+#include "console/log_text.h"
 #include "serial/port.h"
 
 namespace {

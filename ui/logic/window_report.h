@@ -11,8 +11,7 @@ class WindowLogic;
 
 class WindowReport : public TransferReport {
   public:
-    WindowReport(WindowLogic& window, const TransferWorker& worker)
-        : window_(window), worker_(worker) {}
+    WindowReport(WindowLogic& window, const TransferWorker& worker);
 
     void Log(const std::string& line) override;
     void Progress(uint32_t bytes) override;
@@ -20,6 +19,8 @@ class WindowReport : public TransferReport {
     void Beep() override;
     bool StopRequested() override { return worker_.Terminated(); }
     void PortGone() override;
+    void Started() override;
+    void Retried() override;
 
   private:
     WindowLogic& window_;

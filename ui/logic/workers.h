@@ -73,14 +73,18 @@ class DLThread : public TransferWorker {
     uint32_t size_;
 };
 
-// Receives into file (assigned to its name).
+// Receives into file (assigned to its name); once the file is stored, logs its fingerprint.
 class RDThread : public TransferWorker {
   public:
     RDThread(HandOver& window, FileOfBytes& file) : TransferWorker(window), file_(file) {}
+
+    // The stored file's SHA-256; empty unless the transfer completed. Read once joined.
+    const std::string& Sha256() const { return sha256_; }
 
   protected:
     bool Execute(TransferReport& report) override;
 
   private:
     FileOfBytes& file_;
+    std::string sha256_;
 };
