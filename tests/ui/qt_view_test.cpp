@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <chrono>
 
+#include "listed_ports.h"
 #include "serial/port.h"
 #include "support/files.h"
 #include "support/pty_pair.h"
@@ -55,9 +56,8 @@ class QtViewTest : public ::testing::Test {
     QtViewTest() { App(); }
     void SetUp() override {
         form = std::make_unique<Window>();
-        form->Logic().ListPorts = [this](std::vector<std::string>& list) {
-            list.insert(list.end(), ports.begin(), ports.end());
-        };
+        form->Logic().ListPorts = [this] { return Listed(ports); };
+        form->Logic().WatchPorts = [](auto) { return nullptr; };
     }
     void TearDown() override {
         form.reset();

@@ -39,7 +39,14 @@ void TForm1::WaitForEvents() {
 }
 
 QTimer* TForm1::TimerFor(Timer timer) const {
-    return timer == Timer::Timer1 ? Timer1 : progressTimer_;
+    switch (timer) {
+        case Timer::Timer1:
+            return Timer1;
+        case Timer::ProgressPoll:
+            return progressTimer_;
+        default:
+            return reopenTimer_;
+    }
 }
 
 void TForm1::StartTimer(Timer timer, int milliseconds) {

@@ -267,7 +267,7 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             }
             return 0;
         case WM_TIMER:
-            logic_.TimerFired(w == TimerId(Timer::Timer1) ? Timer::Timer1 : Timer::ProgressPoll);
+            logic_.TimerFired(static_cast<Timer>(w - 1));  // TimerId's inverse
             return 0;
         case WM_ERASEBKGND:
             PaintBackground(reinterpret_cast<HDC>(w));
