@@ -20,6 +20,7 @@ constexpr int LongestTimeoutSeconds = 86400;
 struct Arguments {
     std::string command;             // ports, init, erase, restart, load or receive
     bool json = false;               // ports --json
+    bool watch = false;              // ports --watch
     std::vector<std::string> ports;  // the --port options, then the lines of --ports-from
     bool portsFromFile = false;      // --ports-from was given: a load on several ports
     bool svec = false;

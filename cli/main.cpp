@@ -16,6 +16,7 @@
 #include "cli/output.h"
 #include "cli/parallel_load.h"
 #include "cli/port_listing.h"
+#include "cli/port_watching.h"
 #include "console/boot_console.h"
 #include "console/plain_host.h"
 #include "serial/exceptions.h"
@@ -39,6 +40,15 @@ int ListPorts(bool json, Output& out) {
     out.Text(json ? PortsJson(ports) : PortsText(ports));
     if (ports.empty() && !json) out.Error("trovelin-cli: no serial port found");
     return ExitOk;
+}
+
+// The ports, then their comings and goings until Ctrl-C.
+int WatchPorts(bool json, Output& out) {
+    PortWatching watching(
+        json, [&out](const std::string& text) { out.Text(text); },
+        [&out](const std::string& line) { out.Error(line); });
+    InterruptWatch interrupt({}, [&watching] { watching.Stop(); });
+    return watching.Run();
 }
 
 // A report whose progress is the status line, for the one transfer of the run.
@@ -143,7 +153,7 @@ int main(int argc, char** argv) {
     const Arguments& a = std::get<Arguments>(parsed);
 
     Output out;
-    int status = a.command == "ports" ? ListPorts(a.json, out)
+    int status = a.command == "ports" ? (a.watch ? WatchPorts(a.json, out) : ListPorts(a.json, out))
                  : a.Parallel()       ? ParallelLoad(a, out)
                                       : RunOnPort(a, out);
     std::cout.flush();
