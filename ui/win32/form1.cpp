@@ -1,6 +1,8 @@
 // The window's controls: what each shows, where it sits, and where its events go.
 #include "ui/win32/form1.h"
 
+#include "serial/port_events_win32.h"
+
 #include <cwchar>
 #include <stdexcept>
 
@@ -118,6 +120,10 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), logic_(*this) {
         std::lock_guard lock(postMutex_);
         postTarget_ = hwnd_;
     }
+    // The window hears of ports coming and going itself (WM_DEVICECHANGE): the logic needs no
+    // watch of its own.
+    portEvents_ = RegisterForPortEvents(hwnd_);
+    logic_.WatchPorts = [](auto) { return nullptr; };
     dpi_ = WindowDpi(hwnd_);
     CreateControls();
     ApplyLayout();
@@ -300,6 +306,10 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             ApplyLayout();
             return 0;
         }
+        case WM_DEVICECHANGE:
+            if (!IsPortEvent(w)) break;
+            logic_.PortsChanged();
+            return TRUE;
         case WM_CLOSE:
             logic_.Closing();
             DestroyWindow(hwnd_);
@@ -395,6 +405,8 @@ LRESULT TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) {
 // The window is going: Post drops what comes from now on, what was posted and not run is freed
 // here, and the loop that runs the window ends.
 void TForm1::Destroyed() {
+    if (portEvents_) UnregisterDeviceNotification(portEvents_);
+    portEvents_ = nullptr;
     {
         std::lock_guard lock(postMutex_);
         postTarget_ = nullptr;
