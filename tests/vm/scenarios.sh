@@ -235,7 +235,8 @@ kernel_to_seen() {
 watch_pull_and_plug() {
     local out=/tmp/watch.out status=0 gone back before
     test -e "$port" || plug_in || return
-    started_cli "$out" ports --watch
+    trovelin-cli ports --watch >"$out" 2>&1 &  # itself, so that Ctrl-C reaches it
+    cli=$!
     check "ports --watch did not list $port" wait_until 30 grep -q "^$port " "$out" || return
     echo "trovelin: watch pull" >/dev/kmsg
     host "device_del ftdi"
