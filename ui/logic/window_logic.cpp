@@ -95,6 +95,7 @@ void WindowLogic::FormCreate(const std::vector<std::string>& portNames) {
     watch_ = WatchPorts([this] {
         if (!changePosted_.exchange(true)) view_.Post([this] { Guard([&] { PortsChanged(); }); });
     });
+    if (watch_ && !watch_->Watching()) AddLogLine(watch_->Why());
     givenNames_ = portNames;
     listed_ = ListPorts();
     ShowPortList();
