@@ -58,5 +58,7 @@ TEST(PortInfo, AnAdapterIsKnownByItsStableNameOrSerialNumber) {
 // thread at once (the sanitizer builds check that nothing of it is left).
 TEST(PortWatch, StartsAndStops) {
     PortWatch watch([] {});
-    if (!watch.Watching()) EXPECT_NE(watch.Why(), "");
+    if (!watch.Watching()) {
+        EXPECT_NE(watch.Why(), "");
+    }
 }
