@@ -180,7 +180,7 @@ serve_requests() {
 run() {
     local group=$1 adapter
     case "$group" in
-        usb-*) adapter=(-device qemu-xhci,id=xhci -device usb-serial,id=ftdi,bus=xhci.0,chardev=dut) ;;
+        usb-*) adapter=(-device qemu-xhci,id=xhci -device usb-serial,id=ftdi,bus=xhci.0,serial=TRV0001,chardev=dut) ;;
         uart-*) adapter=(-device isa-serial,index=1,chardev=dut) ;;
         *) fail "no group $group" ;;
     esac

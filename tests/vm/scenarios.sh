@@ -6,6 +6,9 @@
 # that a hung program fails its scenario instead of the whole boot.
 
 results=/share/results
+# The adapter's serial number, as the bed's QEMU gives it: a real adapter keeps its own across
+# plugging, which is how a returning adapter is known again.
+adapter_serial=TRV0001
 requests=0
 chardev=dut
 swaps=0
@@ -55,7 +58,7 @@ attach() {
             swaps=$((swaps + 1))
             host "device_del ftdi" "chardev-remove $chardev" \
                 "chardev-add serial,id=dut$swaps,path={$1}" \
-                "device_add usb-serial,id=ftdi,bus=xhci.0,chardev=dut$swaps"
+                "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=dut$swaps"
             chardev=dut$swaps
             plugged_in "$before" ;;
         *) host "chardev-change dut serial,path={$1}" ;;
@@ -170,7 +173,7 @@ pull() {
 plug_in() {
     local before
     before=$(attachments)
-    host "device_add usb-serial,id=ftdi,bus=xhci.0,chardev=$chardev"
+    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev"
     check "the adapter did not come back" plugged_in "$before"
 }
 
@@ -241,13 +244,13 @@ watch_pull_and_plug() {
     echo "trovelin: watch pull" >/dev/kmsg
     host "device_del ftdi"
     check "no \"- $port\" line within 10 s of the pull" \
-        wait_until 10 grep -q "^- $port .*USB id 0403:6001" "$out" || return
+        wait_until 10 grep -q "^- $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
     echo "trovelin: watch saw it go" >/dev/kmsg
     before=$(attachments)
     echo "trovelin: watch plug" >/dev/kmsg
-    host "device_add usb-serial,id=ftdi,bus=xhci.0,chardev=$chardev"
+    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev"
     check "no \"+ $port\" line within 10 s of the plug-in" \
-        wait_until 10 grep -q "^+ $port .*USB id 0403:6001" "$out" || return
+        wait_until 10 grep -q "^+ $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
     echo "trovelin: watch saw it come" >/dev/kmsg
     check "the adapter did not come back" plugged_in "$before" || return
     kill -INT "$cli"
