@@ -5,10 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
-# Debian packages the build, the tests and the demo need.
+# Debian packages the build, the tests and the demo need (python3: the pages' link checker).
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file
-          gzip lintian libcli11-dev)
+          gzip lintian libcli11-dev python3)
 # What the Windows build and its tests need beside them: the cross compiler, Wine and its fonts,
 # GoogleTest's sources to build with the cross compiler, the installer's compiler, what draws
 # the program's icon, and what drives and reads the window on the virtual display (xdotool,
