@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # One entry point for every task: installs what is missing, builds, runs, tests.
-# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test [--linux]|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]
+# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|build|bench|package|setup|sim ARGS...|cli ARGS...]
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
-# Debian packages the build, the tests and the demo need (python3: the pages' link checker).
+# Debian packages the build, the tests and the demo need (stress-ng: test --repeat's load;
+# python3: the pages' link checker).
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file
-          gzip lintian libcli11-dev python3)
+          gzip lintian libcli11-dev stress-ng python3)
 # What the Windows build and its tests need beside them: the cross compiler, Wine and its fonts,
 # GoogleTest's sources to build with the cross compiler, the installer's compiler, what draws
 # the program's icon, and what drives and reads the window on the virtual display (xdotool,
 # xmodmap, xwd, netpbm).
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis librsvg2-bin
                   icoutils xdotool x11-apps x11-xserver-utils netpbm)
+# What the test bed on the kernel's own serial drivers needs: the emulated machine, what packs
+# its initramfs and what unpacks its kernel. That kernel and busybox are downloaded, not
+# installed (tests/vm/bed.sh).
+vm_packages=(qemu-system-x86 cpio xz-utils)
 
 # setup [PACKAGE...]: installs what is missing of the packages given (default: the list above).
 setup() {
@@ -46,9 +51,24 @@ build() {
     cmake --build "$dir" -j"$(nproc)" "${targets[@]}"
 }
 
+# run_tests DIR [CTEST ARGS...]
 run_tests() {
-    local dir=$1
-    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4 --timeout 300)
+    local dir=$1; shift
+    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4 --timeout 300 -LE vm "$@")
+}
+
+# Runs the command given while a CPU hog keeps every core busy beside it, the way a loaded
+# build machine does: a test that fails only then leans on timing it does not control.
+under_load() {
+    stress-ng --cpu "$(nproc)" --quiet &
+    local hog=$!
+    trap "kill $hog 2>/dev/null || true" EXIT  # not left running when the run is interrupted
+    local status=0
+    "$@" || status=$?
+    trap - EXIT
+    kill "$hog" 2>/dev/null || true
+    wait "$hog" 2>/dev/null || true
+    return $status
 }
 
 # Waits until the virtual receiver has made its link.
@@ -175,6 +195,19 @@ windows() {
     return $status
 }
 
+# The test bed on the kernel's own serial drivers (tests/vm): a QEMU guest runs trovelin-cli on
+# ftdi_sio and 8250 against trovelin-sim on the host, one boot for each group of scenarios. The
+# scenarios are CTest tests labelled "vm", run one at a time, with nothing else beside them.
+vm() {
+    local start=$SECONDS status=0
+    build build --target trovelin-cli trovelin-sim
+    echo "== the test bed on the kernel's own serial drivers (QEMU)"
+    (cd build && ctest -L vm --output-on-failure) || status=$?
+    tests/vm/bed.sh report build
+    echo "== the bed: $((SECONDS - start)) s"
+    return $status
+}
+
 # The .deb in build/, which Debian's own checker must pass without an error or a warning.
 package() {
     rm -f build/trovelin_*.deb
@@ -189,31 +222,47 @@ case "$cmd" in
     setup) setup ;;
     build) setup; build build ;;
     test)
-        case "${1:-}" in ""|--linux) ;; *) echo "usage: $0 test [--linux]" >&2; exit 2 ;; esac
+        # --linux leaves out the Windows programs' tests under Wine; --repeat N runs each
+        # Linux test up to N times under load and stops a test at its first failure.
+        linux_only=0 repeat=()
+        while [ $# -gt 0 ]; do
+            case "$1" in
+                --linux) linux_only=1 ;;
+                --repeat)
+                    [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 test [--linux] [--repeat N]" >&2; exit 2; }
+                    repeat=(--repeat "until-fail:$2"); shift ;;
+                *) echo "usage: $0 test [--linux] [--repeat N]" >&2; exit 2 ;;
+            esac
+            shift
+        done
+        load=()
+        [ ${#repeat[@]} -gt 0 ] && load=(under_load)
         setup
         build build
         build build-asan -DTROVELIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
         echo "== tests (release build)"
-        run_tests build
+        "${load[@]}" run_tests build "${repeat[@]}"
         echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build)"
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
-            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
+            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "${load[@]}" run_tests build-asan "${repeat[@]}"
         echo "== the .deb, checked by lintian"
         package
-        # Every test includes the Windows programs' under Wine; --linux leaves them out.
-        if [ "${1:-}" != --linux ]; then
+        setup "${vm_packages[@]}"
+        vm
+        if [ $linux_only -eq 0 ]; then
             setup "${windows_packages[@]}"
             windows
         fi
         ;;
     windows) setup; setup "${windows_packages[@]}"; windows ;;
+    vm) setup; setup "${vm_packages[@]}"; vm ;;
     demo) setup; build build; demo "$@" ;;
     run) setup; build build; exec build/trovelin "$@" ;;
     bench) setup; build build; exec build/trovelin-bench "$@" ;;
     package) setup; build build; package ;;
     sim) setup; build build; exec build/trovelin-sim "$@" ;;
     cli) setup; build build; exec build/trovelin-cli "$@" ;;
-    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux]|windows|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
+    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
        exit 2 ;;
 esac

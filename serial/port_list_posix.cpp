@@ -2,18 +2,16 @@
 //
 // Every tty that stands for hardware has a "device" link in /sys/class/tty; virtual terminals,
 // pseudo-terminals and the console have none. The 8250 driver registers a fixed number of
-// ttyS ports whether the hardware is there or not: those whose TIOCGSERIAL type is
-// PORT_UNKNOWN (or whose device node is missing) are phantoms and are left out. USB adapters
-// (ttyUSB, ttyACM) come first, since that is what a technician plugs in, then the rest; each group
-// in natural order.
+// ttyS ports whether the hardware is there or not: those whose sysfs type reads 0
+// (PORT_UNKNOWN) are phantoms and are left out. No port is opened to learn this: every open
+// raises DTR and RTS, which resets boards wired to them and disturbs a port in use. USB
+// adapters (ttyUSB, ttyACM) come first, since that is what a technician plugs in, then the
+// rest; each group in natural order.
 #include <dirent.h>
-#include <fcntl.h>
-#include <linux/serial.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <fstream>
 #include <memory>
 
 #include "serial/exceptions.h"
@@ -22,15 +20,12 @@
 
 namespace {
 
-// An 8250 port that the driver reserved but no hardware answers to. A port we may not open
-// is kept: it may well be real, and the open will tell the technician why it fails.
-bool IsPhantom8250(const std::string& device) {
-    int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno != EACCES && errno != EPERM && errno != EBUSY;
-    serial_struct info{};
-    bool phantom = ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type == PORT_UNKNOWN;
-    close(fd);
-    return phantom;
+// A port of the kernel's serial core (8250 among them) that the driver reserved but no
+// hardware answers to. A port without the attribute (a USB adapter) is real.
+bool IsPhantomUart(const std::string& classEntry) {
+    std::ifstream type(classEntry + "/type");
+    int value = -1;
+    return type >> value && value == 0;
 }
 
 bool IsUsbAdapter(const std::string& name) {
@@ -50,7 +45,7 @@ void ListComPorts(std::vector<std::string>& list, const std::string& sysClassTty
         if (name == "." || name == "..") continue;
         std::string device = sysClassTty + "/" + name + "/device";
         if (access(device.c_str(), F_OK) != 0) continue;
-        if (name.rfind("ttyS", 0) == 0 && IsPhantom8250(devDir + "/" + name)) continue;
+        if (IsPhantomUart(sysClassTty + "/" + name)) continue;
         names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -103,6 +103,7 @@ PortState::~PortState() {
     ioctl(fd, TIOCNXCL);
     flock(fd, LOCK_UN);
     close(fd);
+    // The lock goes with the descriptor, when the last request using it has ended.
 }
 
 std::shared_ptr<PortState> FindPort(int handle) {
@@ -151,6 +152,10 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     };
     handle = InvalidHandle;
     if (name.empty()) return fail(Reason(name, "no port name given"));
+    // Before the open: a held port learns nothing of us, not even raised lines.
+    PortLock lock;
+    std::string held;
+    if (!lock.Take(name, held)) return fail(Reason(name, held));
     int fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return fail(errno == EBUSY ? Reason(name, "in use by another program")
@@ -170,7 +175,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
         return fail(SystemReason(name, error));
     }
 
-    auto port = std::make_shared<PortState>(fd);
+    auto port = std::make_shared<PortState>(fd, std::move(lock));
     registry.Add(fd, port);
     handle = fd;
 

@@ -14,17 +14,19 @@
 #include <vector>
 
 #include "serial/port.h"
+#include "serial/port_lock_posix.h"
 #include "serial/port_state.h"
 
 class AsyncRequest;
 
 struct PortState {
-    explicit PortState(int fd) : fd(fd) {}
+    PortState(int fd, PortLock lock) : fd(fd), lock(std::move(lock)) {}
     ~PortState();
     PortState(const PortState&) = delete;
     PortState& operator=(const PortState&) = delete;
 
     const int fd;
+    PortLock lock;                        // the UUCP lock file, if one could be taken
     bool lowLatencySet = false;           // OpenPort asked the driver for it; put back on close
     std::chrono::nanoseconds byteTime{};  // one byte on the line at the speed set, 10 bits
     std::mutex mutex;                     // guards timeouts, pending and the requests' wake marks

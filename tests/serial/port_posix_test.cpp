@@ -8,12 +8,17 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <optional>
 
 #include "port_test.h"
+#include "serial/port_lock_posix.h"
 #include "serial/port_state_posix.h"
 #include "support/files.h"
+#include "support/open_watch.h"
 
 const std::string kMissingPort = "/dev/trovelin-no-such-port";
 const std::string kMissingPortReason = "No such file or directory";
@@ -44,11 +49,12 @@ TEST_F(PortTest, OpenMakesTheTerminalRaw) {
 }
 
 // A long read that the line feeds at its pace sleeps until the rest can have come; an abort, or
-// the device's loss, still ends that sleep at once.
+// the device's loss, still ends that sleep at once. The bounds are far under the sleep (about
+// 50 s for the rest of this read) and far over any scheduling delay.
 TEST_F(PortTest, AReadSleepingBetweenPiecesStillEndsAtAnAbortOrALoss) {
     ASSERT_TRUE(SetCommTimeouts(handle, {0, 0, 0, 0, 0}));  // no time-out ends the read
-    const std::string start(36, 'p');
-    constexpr uint32_t count = 60000;  // the rest would take about 5 s on the line
+    const std::string start = "the first pieces of a long block, 36";
+    constexpr uint32_t count = 600000;
 
     auto reader = std::async(std::launch::async, [&] {
         std::string text;
@@ -56,25 +62,35 @@ TEST_F(PortTest, AReadSleepingBetweenPiecesStillEndsAtAnAbortOrALoss) {
     });
     AwaitPending();
     SendPaced(line, start);
-    std::this_thread::sleep_for(50ms);  // let the reader begin its sleep
+    std::this_thread::sleep_for(50ms);  // most often the reader sleeps by now; if not, no harm
     auto aborted = Elapsed([&] {
         AbortPortIo(handle);
         EXPECT_EQ(reader.get(), "EAbort: Abort Async");
     });
-    EXPECT_LT(aborted, 3s) << "the abort waited for the sleep to end";
+    EXPECT_LT(aborted, 20s) << "the abort waited for the sleep to end";
 
-    // The device goes away while the reader sleeps: what came is handed over, and the next
-    // read reports the loss.
+    // The device goes away while the reader sleeps. A hung-up terminal drops the input nobody
+    // has read yet, so what the reader had taken (a prefix of what was sent) is handed over,
+    // and the next read reports the loss; with nothing taken, the loss is reported at once.
+    ASSERT_TRUE(PurgePort(handle));  // what the aborted read left unread is not this read's
     std::string text;
-    auto lost = std::async(std::launch::async, [&] { return PortReadText(handle, text, count); });
+    auto lost = std::async(std::launch::async, [&] {
+        try {
+            return std::optional<uint32_t>(PortReadText(handle, text, count));
+        } catch (const EPortGone&) {
+            return std::optional<uint32_t>();
+        }
+    });
     AwaitPending();
     SendPaced(line, start);
     std::this_thread::sleep_for(50ms);
     line.CloseMaster();
-    ASSERT_EQ(lost.wait_for(3s), std::future_status::ready) << "the loss waited for the sleep";
-    EXPECT_EQ(lost.get(), start.size());
-    EXPECT_EQ(text, start);
-    EXPECT_THROW(PortReadText(handle, text, 1), EPortGone);
+    ASSERT_EQ(lost.wait_for(20s), std::future_status::ready) << "the loss waited for the sleep";
+    if (auto taken = lost.get()) {
+        EXPECT_GT(*taken, 0u);
+        EXPECT_EQ(text, start.substr(0, *taken));
+        EXPECT_THROW(PortReadText(handle, text, 1), EPortGone);
+    }
 }
 
 TEST(PortOpen, IsExclusive) {
@@ -117,24 +133,110 @@ TEST(PortOpen, IsExclusive) {
     ClosePort(other);
 }
 
+// The UUCP lock file: taken before the open, so that a port another program holds is not even
+// opened (an open raises DTR and RTS on the line that program uses).
+class PortLockTest : public ::testing::Test {
+  protected:
+    void SetUp() override { SetLockFolders({locks.Path()}); }
+    void TearDown() override { SetLockFolders({"/run/lock", "/var/lock"}); }
+
+    std::string LockOf(const std::string& port) {
+        return locks.File("LCK.." + port.substr(port.rfind('/') + 1));
+    }
+    static std::string PidText(pid_t pid) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
+        return text;
+    }
+    bool Open(int& handle, const std::string& name, std::string* why = nullptr) {
+        CommTimeouts timeouts{};
+        LineSettings settings{};
+        return OpenPort(handle, name, timeouts, settings, why);
+    }
+
+    TempDir locks;
+    PtyPair line;
+};
+
+TEST_F(PortLockTest, AHeldLockRefusesTheOpenBeforeItTouchesTheDevice) {
+    pid_t holder = fork();
+    if (holder == 0) {
+        pause();
+        _exit(0);
+    }
+    WriteWholeFile(LockOf(line.SlavePath()), PidText(holder));
+    OpenWatch device(line.SlavePath());
+    int handle = 1234;
+    std::string why;
+    EXPECT_FALSE(Open(handle, line.SlavePath(), &why));
+    EXPECT_EQ(handle, InvalidHandle);
+    EXPECT_EQ(why, "Cannot open port \"" + line.SlavePath() +
+                       "\": in use by another program (process " + std::to_string(holder) + ")");
+    EXPECT_EQ(device.Opens(), 0) << "the held port was opened";
+    EXPECT_EQ(ReadWholeFile(LockOf(line.SlavePath())), PidText(holder));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    // Its holder gone, the lock is stale and taken over; the port holds it while open, under
+    // this process's ID, and lets it go at close.
+    ASSERT_TRUE(Open(handle, line.SlavePath(), &why)) << why;
+    EXPECT_EQ(ReadWholeFile(LockOf(line.SlavePath())), PidText(getpid()));
+    int again = InvalidHandle;
+    EXPECT_FALSE(Open(again, line.SlavePath(), &why));
+    EXPECT_NE(why.find("in use by another program (process " + std::to_string(getpid())),
+              std::string::npos)
+        << why;
+    ClosePort(handle);
+    EXPECT_FALSE(std::filesystem::exists(LockOf(line.SlavePath())));
+}
+
+TEST_F(PortLockTest, AFailedOpenLeavesNoLockAndNoLockFolderIsNoHindrance) {
+    // A lock left by this process's ID but not held by it (an earlier process with the same
+    // ID) is stale too.
+    const std::string notAPort = locks.File("not-a-port");
+    WriteWholeFile(notAPort, "");
+    WriteWholeFile(LockOf(notAPort), PidText(getpid()));
+    int handle = InvalidHandle;
+    std::string why;
+    EXPECT_FALSE(Open(handle, notAPort, &why));
+    EXPECT_NE(why.find("not a serial port"), std::string::npos) << why;
+    EXPECT_FALSE(std::filesystem::exists(LockOf(notAPort)));
+
+    for (std::vector<std::string> folders :
+         {std::vector<std::string>{}, {"/trovelin-no-such-folder"}, {notAPort}}) {
+        SetLockFolders(folders);
+        ASSERT_TRUE(Open(handle, line.SlavePath(), &why)) << why;
+        EXPECT_FALSE(std::filesystem::exists(LockOf(line.SlavePath())));
+        int again = InvalidHandle;
+        EXPECT_FALSE(Open(again, line.SlavePath(), &why));  // the exclusive open still holds
+        EXPECT_NE(why.find("in use by another program"), std::string::npos) << why;
+        ClosePort(handle);
+    }
+}
+
 TEST(PortList, ListsHardwarePortsUsbFirstAndAppends) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("trovelin-sysfs-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "dev");
     fs::create_directories(root / "devices" / "usb");
-    for (std::string name : {"ttyUSB10", "ttyUSB1", "ttyACM0", "ttyUSB0", "ttyS0"}) {
+    for (std::string name : {"ttyUSB10", "ttyUSB1", "ttyACM0", "ttyUSB0", "ttyS0", "ttyS1"}) {
         fs::create_directories(root / "class" / name);
         fs::create_directory_symlink(root / "devices" / "usb", root / "class" / name / "device");
+        std::ofstream(root / "dev" / name) << "";
     }
+    // The 8250 driver's reserved ports: ttyS0 has no hardware (type 0), ttyS1 is a 16550A.
+    std::ofstream(root / "class" / "ttyS0" / "type") << "0\n";
+    std::ofstream(root / "class" / "ttyS1" / "type") << "4\n";
     fs::create_directories(root / "class" / "tty5");  // no device link: a virtual terminal
 
     const std::string D = (root / "dev").string();
     std::vector<std::string> list{"kept"};
+    OpenWatch devices(D);
     ListComPorts(list, (root / "class").string(), (root / "dev").string());
-    // ttyS0 has no node here, so it is a phantom of the 8250 driver and is left out.
+    EXPECT_EQ(devices.Opens(), 0) << "a listing opened a port";
     EXPECT_EQ(list, (std::vector<std::string>{"kept", D + "/ttyACM0", D + "/ttyUSB0",
-                                              D + "/ttyUSB1", D + "/ttyUSB10"}));
+                                              D + "/ttyUSB1", D + "/ttyUSB10", D + "/ttyS1"}));
 
     std::vector<std::string> none;
     ListComPorts(none, (root / "dev").string(), "/dev");

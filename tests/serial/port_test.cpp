@@ -195,16 +195,17 @@ TEST_F(PortTest, LineEventWaitSeesOnlyWhatArrivesDuringIt) {
     line.Send("old");
     while (QueuedInput(handle) < 3)
         std::this_thread::yield();
-    auto sender = std::async(std::launch::async, [&] {
-        std::this_thread::sleep_for(200ms);  // let the wait begin first
-        line.Send("!");
-    });
+    // The new byte is sent once the wait has begun: its first idle call says so.
+    bool sent = false;
+    auto sendOnce = [&] {
+        if (!sent) line.Send("!");
+        sent = true;
+        return true;
+    };
     bool event = false;
-    auto elapsed = Elapsed([&] { event = WaitLineEvent(handle, LineEventMask, 20000); });
-    sender.get();
+    auto elapsed = Elapsed([&] { event = WaitLineEvent(handle, LineEventMask, 20000, sendOnce); });
     EXPECT_TRUE(event);
-    EXPECT_GE(elapsed, 150ms);
-    EXPECT_LT(elapsed, 10s);
+    EXPECT_LT(elapsed, 10s);  // the byte ended it, not the time-out
 
     // The idle callback keeps being called and can end the wait.
     int calls = 0;
