@@ -35,6 +35,8 @@ InterruptWatch::InterruptWatch(std::vector<int> ports) {
             int received = 0;
             if (sigwait(&signals, &received) != 0) continue;
             if (ending) return;
+            // The stop request comes before the abort: an operation that starts a request
+            // after the abort sees the request instead of waiting out its time-out.
             if (interrupted.exchange(true)) _exit(128 + received);
             for (int port : ports) {
                 try {

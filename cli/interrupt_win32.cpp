@@ -22,6 +22,8 @@ BOOL WINAPI OnControl(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
     std::lock_guard lock(watching);
     if (!watched) return TRUE;
+    // The stop request comes before the abort: an operation that starts a request after the
+    // abort sees the request instead of waiting for ever.
     if (interrupted.exchange(true)) ExitProcess(STATUS_CONTROL_C_EXIT);
     for (int port : watchedPorts) {
         try {

@@ -22,6 +22,7 @@
 #include "serial/port.h"
 #include "serial/port_info.h"
 #include "transfer/receive_file.h"
+#include "transfer/replacing_file.h"
 #ifdef _WIN32
 #include "serial/windows_api.h"
 #endif
@@ -66,15 +67,9 @@ int Load(const Arguments& a, int port, Image& image, Output& out) {
 }
 
 int Receive(const Arguments& a, int port, Output& out) {
-    FileOfBytes file;
-    file.Assign(a.file);
-    if (!file.CreateEmpty()) {
-        out.Error("trovelin-cli: " + file.Error());
-        return ExitCannotOpen;
-    }
     out.Log("Select in reciever menu \"Transfer programm\"");
     CliReport report = TerminalReport(out);
-    const bool received = ReceiveFile(port, file, report, a.timeout);
+    const bool received = ReceiveFile(port, a.file, report, a.timeout);
     Summarize(report, "Received", out);
     return received ? ExitOk : ExitFailed;
 }
@@ -96,11 +91,17 @@ int RunOnPort(const Arguments& a, Output& out) {
         if (const int* status = std::get_if<int>(&opened)) return *status;
         image = std::move(std::get<Image>(opened));
     }
+    // A receive replaces the file only with a whole image, so it is not touched here; what is
+    // asked is whether an image can be written beside it.
+    std::string why;
+    if (a.command == "receive" && !CanReceiveInto(a.file, why)) {
+        out.Error("trovelin-cli: " + why);
+        return ExitCannotOpen;
+    }
 
     int port = InvalidHandle;
     CommTimeouts timeouts;
     LineSettings settings;
-    std::string why;
     if (!OpenPort(port, a.ports.front(), timeouts, settings, &why)) {
         out.Error("trovelin-cli: " + why);
         return ExitCannotOpen;

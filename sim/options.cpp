@@ -76,14 +76,16 @@ Events (one per line; K is a block's index in its transfer, from 1; HEX is bytes
                               paused: --pause-in-block
     block K ack | block K nak | block K reply NN
     block K ack-lost          block K is sent again although it was acknowledged (--lose-ack)
+    block K repeated          block K is sent once more although it was acknowledged
+                              (--repeat-block)
     cancel-sent               CAN CAN sent (--cancel-at-block)
     hang K                    silent from block K on (--hang-at-block)
     eot-sent                  EOT sent
     closing ok | closing bad HEX
     RESULT OK | RESULT FAIL REASON   the end of a transfer; REASON is one of: ident, ver,
                               noise-answered, no-start-request, no-reply-K, reply-K-NN,
-                              acked-bad-block-K, too-many-naks-K, closing, answered,
-                              cancelled, time-limit, interrupted
+                              acked-bad-block-K, too-many-naks-K, repeats-taken-K, closing,
+                              answered, cancelled, time-limit, interrupted
 
 Exit status: 0 (source: the last transfer was OK), 1 (source: it failed or none ended),
 2 on a usage or system error.)";
@@ -310,6 +312,9 @@ struct Parser {
                 ->check(BlockAndTime()),
             AddBlocks(app, "--lose-ack", o.lost_acks,
                       "act as if the ACK of block K was lost: send block K again, then go on"),
+            AddUnsigned(app, "--repeat-block", o.repeat_block, 1, "K",
+                        "send block K again and again although it is acknowledged (a source\n"
+                        "that never takes the ACK of block K)"),
             AddBlocks(app, "--swap-blocks", o.swapped_blocks,
                       "send block K+1 before block K (blocks out of order)"),
             AddUnsigned(app, "--cancel-at-block", o.cancel_at_block, 1, "K",

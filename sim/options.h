@@ -56,6 +56,7 @@ struct Options {
     std::map<unsigned, unsigned> pause_in_blocks;  // block K: the pause in milliseconds
     std::set<unsigned> lost_acks;
     std::set<unsigned> swapped_blocks;
+    unsigned repeat_block = 0;     // 0: none
     unsigned cancel_at_block = 0;  // 0: none
     unsigned hang_at_block = 0;    // 0: none
 };

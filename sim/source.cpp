@@ -19,6 +19,7 @@ constexpr char kAck = 0x06;
 constexpr char kNak = 0x15;
 constexpr size_t kData = 1024;
 constexpr int kMaxNaks = 20;  // a receiver that refuses a block for ever fails the run
+constexpr int kMaxRepeats = 20;  // so does one that takes a repeated block for ever
 
 struct Fail {
     std::string reason;
@@ -168,6 +169,14 @@ void Source::SendBlocks() {
         if (options_.lost_acks.erase(static_cast<unsigned>(k)) > 0) {
             Event("block " + std::to_string(k) + " ack-lost");
             SendBlock(k, blocks);
+        }
+        if (k == options_.repeat_block) {
+            // Ends when the receiver gives up and stops answering (no-reply-K).
+            for (int repeats = 0; repeats < kMaxRepeats; ++repeats) {
+                Event("block " + std::to_string(k) + " repeated");
+                SendBlock(k, blocks);
+            }
+            throw Fail{"repeats-taken-" + std::to_string(k)};
         }
     }
 }

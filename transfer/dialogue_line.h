@@ -7,6 +7,8 @@
 //   - the line's last bytes, for its end (CR LF, ESC CR LF).
 // A load command on a cut line cannot be taken: its command text is not whole. A cut line is
 // shown with its first bytes, the number left out, and its last bytes.
+//
+// The send keeps the boot loader's text before its start request the same way.
 #pragma once
 
 #include <cstddef>

@@ -55,8 +55,8 @@ bool FileOfBytes::OpenForReading() {
 bool FileOfBytes::CreateEmpty() {
     return Open(O_RDWR | O_CREAT | O_TRUNC, "create");
 }
-bool FileOfBytes::OpenForWriting() {
-    return Open(O_RDWR, "open");
+bool FileOfBytes::CreateNew() {
+    return Open(O_RDWR | O_CREAT | O_EXCL, "create");
 }
 
 int64_t FileOfBytes::Size() {
@@ -95,10 +95,6 @@ bool FileOfBytes::Write(const void* data, size_t count) {
         done += static_cast<size_t>(n);
     }
     return true;
-}
-
-bool FileOfBytes::Truncate(uint64_t size) {
-    return ftruncate(fd_, static_cast<off_t>(size)) == 0 || Fail("write");
 }
 
 bool FileOfBytes::Close() {

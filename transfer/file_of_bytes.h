@@ -21,8 +21,8 @@ class FileOfBytes {
     bool OpenForReading();
     // Creates the file anew (an existing one is emptied) and opens it for reading and writing.
     bool CreateEmpty();
-    // Opens the existing file for reading and writing at its start, without shortening it.
-    bool OpenForWriting();
+    // Creates the file, which must not exist yet, and opens it for reading and writing.
+    bool CreateNew();
 
     bool IsOpen() const { return fd_ >= 0; }
     // The size in bytes, or -1 when it cannot be told.
@@ -32,8 +32,6 @@ class FileOfBytes {
     size_t Read(void* buffer, size_t count);
     // Writes all count bytes after those already written.
     bool Write(const void* data, size_t count);
-    // Cuts the file to size bytes.
-    bool Truncate(uint64_t size);
     // Closes the file; false, with Error() set, when the system reports a failure (a write
     // it had accepted could not be completed). Closing a file that is not open does nothing.
     bool Close();

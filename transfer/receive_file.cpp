@@ -10,6 +10,7 @@
 #include "transfer/block_reader.h"
 #include "transfer/dialogue_line.h"
 #include "transfer/load_command.h"
+#include "transfer/replacing_file.h"
 #include "transfer/transfer_block.h"
 #include "transfer/transfer_steps.h"
 
@@ -115,11 +116,19 @@ std::optional<std::string> GiveUpLine(Arrival arrival) {
     return std::nullopt;
 }
 
+// Failed attempts at block index, duplicates included: true, logged, at the last one allowed.
+bool GiveUp(int failures, uint32_t index, TransferReport& report) {
+    if (failures < MaxAttempts) return false;
+    report.Log("No good block " + std::to_string(index) + " after " +
+               std::to_string(MaxAttempts) + " attempts; transfer stopped");
+    return true;
+}
+
 // Takes the blocks and stores each once, in its place. True when the whole announced image is
 // on the disk.
-bool ReceiveBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& report) {
+bool ReceiveBlocks(int port, ReplacingFile& file, uint32_t size, TransferReport& report) {
     report.AnnouncedSize(size);
-    if (!file.OpenForWriting()) {
+    if (!file.Create()) {
         report.Log(file.Error() + "; nothing is stored");
         return false;
     }
@@ -140,11 +149,7 @@ bool ReceiveBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& r
             return false;
         }
         if (arrival != Arrival::Block) {
-            if (++failures == MaxAttempts) {
-                report.Log("No good block " + std::to_string(index) + " after " +
-                           std::to_string(MaxAttempts) + " attempts; transfer stopped");
-                return false;
-            }
+            if (GiveUp(++failures, index, report)) return false;
             SendByte(port, ControlByteNak, report);
             report.Log("Retrie");
             report.Retried();
@@ -152,8 +157,10 @@ bool ReceiveBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& r
         }
         const auto expected = static_cast<uint8_t>(index);
         if (number != expected) {
-            // The source did not get the answer to the block just stored and sent it again.
+            // The source did not get the answer to the block just stored and sent it again. A
+            // source that does so again and again is stuck: that counts as a failed attempt.
             if (index > 1 && number == static_cast<uint8_t>(index - 1)) {
+                if (GiveUp(++failures, index, report)) return false;
                 SendByte(port, ControlByteAck, report);
                 report.Log("Block " + std::to_string(number) +
                            " came again; acknowledged, not stored twice");
@@ -174,9 +181,8 @@ bool ReceiveBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& r
         failures = 0;
         report.Progress(received);
     }
-    // An earlier, longer image in the same file must not leave its tail behind; and the image
-    // counts as stored only once the system has put it on the disk and closed it.
-    if (!file.Truncate(size) || !file.Commit()) {
+    // The image counts as stored only once it is on the disk in the chosen file's place.
+    if (!file.PutInPlace()) {
         report.Log(file.Error() + "; transfer stopped");
         return false;
     }
@@ -191,10 +197,9 @@ void CloseTransfer(int port, TransferReport& report) {
     Send(port, "Done\r\n>", report);
 }
 
-}  // namespace
-
-bool ReceiveFile(int port, FileOfBytes& file, TransferReport& report,
-                 std::optional<std::chrono::seconds> lineLimit) {
+// The whole receive into file; true once the image is in place and the end is answered.
+bool Receive(int port, ReplacingFile& file, TransferReport& report,
+             std::optional<std::chrono::seconds> lineLimit) {
     bool transferring = false;
     try {
         std::optional<uint32_t> size = Dialogue(port, report, lineLimit);
@@ -214,4 +219,17 @@ bool ReceiveFile(int port, FileOfBytes& file, TransferReport& report,
         report.Log(std::string("Transfer stopped: ") + error.what());
     }
     return false;
+}
+
+}  // namespace
+
+bool ReceiveFile(int port, const std::string& fileName, TransferReport& report,
+                 std::optional<std::chrono::seconds> lineLimit) {
+    ReplacingFile file(fileName);
+    const bool received = Receive(port, file, report, lineLimit);
+    if (file.Created()) {  // the image is not in place
+        if (!file.Discard()) report.Log(file.Error());
+        report.Log("The file \"" + fileName + "\" is left unchanged");
+    }
+    return received;
 }

@@ -9,23 +9,24 @@
 //      block sent again after a lost ACK is acknowledged and not stored again; any other
 //      block number, a cancel (CAN CAN), 10 failed attempts at one block or a minute without
 //      a byte end the transfer with a line that says why;
-//   3. put the file on the disk and close it, then acknowledge the end and answer with the
-//      closing texts.
+//   3. put the image on the disk in the chosen file's place, then acknowledge the end and answer
+//      with the closing texts. The image is written beside the chosen file and replaces it
+//      only when it is whole: a receive that fails or is aborted leaves the chosen file as it
+//      was, and says so.
 #pragma once
 
 #include <chrono>
 #include <optional>
 #include <string>
 
-#include "transfer/file_of_bytes.h"
 #include "transfer/transfer_report.h"
 
 // The version this boot loader reports.
 extern const std::string VersionText;
 
-// Receives into file (assigned to its name; reopened here). True when the whole announced image
-// is on the disk; the file is closed then. Every outcome is logged; nothing is thrown.
+// Receives into the file named fileName. True when the whole announced image is on the disk in
+// its place. Every outcome is logged; nothing is thrown.
 // lineLimit bounds the wait for each line of the dialogue, the first one included (a script
 // must not wait for ever); the wait can overrun it by one read time-out, about a second.
-bool ReceiveFile(int port, FileOfBytes& file, TransferReport& report,
+bool ReceiveFile(int port, const std::string& fileName, TransferReport& report,
                  std::optional<std::chrono::seconds> lineLimit = std::nullopt);

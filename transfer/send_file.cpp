@@ -6,6 +6,7 @@
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "transfer/dialogue_line.h"
 #include "transfer/transfer_block.h"
 #include "transfer/transfer_steps.h"
 
@@ -13,16 +14,17 @@ namespace {
 
 // Collects what the boot loader says until its start request. A "?" means it did not take
 // the command: what it said is logged and the send ends; so does a start request that does not
-// come within limit.
+// come within limit. A boot loader that talks without end must not fill the memory: the text is
+// kept as a dialogue line is, its start and its last bytes.
 bool AwaitStartRequest(int port, TransferReport& report,
                        std::optional<std::chrono::seconds> limit) {
     const auto giveUp = GiveUpTime(limit);
-    std::string collected;
+    DialogueLine collected;
     bool question = false;
-    while (!EndsWith(collected, "\r\nC")) {
+    while (!collected.EndsWith("\r\nC")) {
         CheckStop(report);
         if (std::chrono::steady_clock::now() >= giveUp) {
-            if (!collected.empty()) report.Log(collected);
+            if (!collected.Kept().empty()) report.Log(collected.Shown());
             report.Log("No start request from the boot loader within " +
                        std::to_string(limit->count()) + " s; transfer stopped");
             return false;
@@ -30,11 +32,11 @@ bool AwaitStartRequest(int port, TransferReport& report,
         char c;
         uint32_t n = PortRead(port, &c, 1);
         if (question) {
-            report.Log(collected);
+            report.Log(collected.Shown());
             return false;
         }
         if (n == 1) {
-            collected += c;
+            collected.Add(c);
             question = c == '?';
         }
     }

@@ -109,6 +109,8 @@ TEST_P(ReceiveFault, EndsWithTheWholeImageOrALineThatSaysWhy) {
     std::vector<std::string> args = {"--role", "source", "--once", "--in", files.in};
     args.insert(args.end(), c.fault.begin(), c.fault.end());
     SimProcess sim(args);
+    const std::string earlier = "an earlier image";
+    WriteWholeFile(files.out, earlier);
     CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out}, c.timeout);
     if (c.line.empty()) {
         EXPECT_EQ(r.status, 0) << r.out << r.err;
@@ -117,9 +119,14 @@ TEST_P(ReceiveFault, EndsWithTheWholeImageOrALineThatSaysWhy) {
         EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
     } else {
         EXPECT_EQ(r.status, 1) << r.out << r.err;
-        EXPECT_EQ(r.Lines().back(), c.line) << r.out;
+        const Lines lines = r.Lines();
+        ASSERT_GE(lines.size(), 2u) << r.out;
+        EXPECT_EQ(lines[lines.size() - 2], c.line) << r.out;
+        EXPECT_EQ(lines.back(), "The file \"" + files.out + "\" is left unchanged") << r.out;
         EXPECT_FALSE(r.HasLine("Done")) << r.out;
+        EXPECT_EQ(ReadWholeFile(files.out), earlier);
     }
+    EXPECT_EQ(files.dir.Names(), (Lines{"in.img", "out.img"})) << "a file left beside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,12 +147,38 @@ INSTANTIATE_TEST_SUITE_P(
                               {"--bad-crcs", "10"},
                               1000,
                               "No good block 1 after 10 attempts; transfer stopped"},
+                    FaultCase{"SameBlockForEver",
+                              {"--repeat-block", "2"},
+                              4000,
+                              "No good block 3 after 10 attempts; transfer stopped"},
                     FaultCase{"SilenceForGood",
                               {"--hang-at-block", "2"},
                               4000,
                               "No byte from the source for 60 s; transfer stopped",
                               std::chrono::seconds(120)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A good receive, then one into the same file that the source cancels part-way: the file
+// still holds the first image, byte for byte.
+TEST(Receive, AFailedReceiveLeavesTheEarlierImageWhole) {
+    ImageFiles files(6656);
+    SimProcess good({"--role", "source", "--once", "--in", files.in});
+    ASSERT_EQ(RunCli({"receive", "--port", good.PtyPath(), files.out}).status, 0);
+    ASSERT_TRUE(ReadWholeFile(files.out) == files.image);
+
+    std::string other = PatternBytes(9000);
+    for (char& c : other)
+        c = static_cast<char>(~c);  // no block of it equals one of the first image
+    const std::string otherIn = files.dir.File("other.img");
+    WriteWholeFile(otherIn, other);
+    SimProcess failing({"--role", "source", "--once", "--in", otherIn, "--cancel-at-block", "4"});
+    CliResult r = RunCli({"receive", "--port", failing.PtyPath(), files.out});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_TRUE(r.HasLine("The source receiver cancelled the transfer (CAN CAN)")) << r.out;
+    EXPECT_EQ(r.Lines().back(), "The file \"" + files.out + "\" is left unchanged") << r.out;
+    EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the first image was changed";
+    EXPECT_EQ(files.dir.Names(), (Lines{"in.img", "other.img", "out.img"}));
+}
 
 // A size that is not hexadecimal, or too large, ends the receive at once and says so; the
 // source hears nothing more.

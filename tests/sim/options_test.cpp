@@ -89,7 +89,8 @@ TEST(SimOptions, SourceFields) {
                              "2",         "--swap-blocks",
                              "5",         "--cancel-at-block",
                              "6",         "--hang-at-block",
-                             "7"});
+                             "7",         "--repeat-block",
+                             "8"});
     EXPECT_EQ(o.role, Role::kSource);
     EXPECT_EQ(o.in, "image.img");
     EXPECT_EQ(o.command, LoadCommand::kChdataimg);
@@ -104,6 +105,7 @@ TEST(SimOptions, SourceFields) {
     EXPECT_EQ(o.swapped_blocks, (std::set<unsigned>{5}));
     EXPECT_EQ(o.cancel_at_block, 6u);
     EXPECT_EQ(o.hang_at_block, 7u);
+    EXPECT_EQ(o.repeat_block, 8u);
 }
 
 TEST(SimOptions, DefaultsHelpAndVersion) {

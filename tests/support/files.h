@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TempDir {
   public:
@@ -12,6 +13,8 @@ class TempDir {
 
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
+    // The names of what the directory holds, sorted.
+    std::vector<std::string> Names() const;
 
   private:
     std::string path_;

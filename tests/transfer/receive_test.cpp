@@ -27,7 +27,7 @@ class ReceiveTest : public TransferFixture {
         file.Assign(dir.File("saved.img"));
     }
 
-    bool Receive() { return ReceiveFile(port, file, report); }
+    bool Receive() { return ReceiveFile(port, file.Name(), report); }
     std::string Saved() { return ReadWholeFile(dir.File("saved.img")); }
 
     std::unique_ptr<SimProcess> sim;
@@ -125,10 +125,9 @@ TEST_P(ReceiveThroughFault, StoresEachBlockOnceInItsPlace) {
     const RecoveryCase& c = GetParam();
     const std::string bytes = PatternBytes(c.size);
     StartSource(bytes, c.fault);
-    ASSERT_TRUE(file.CreateEmpty());
     EXPECT_TRUE(Receive());
-    EXPECT_FALSE(file.IsOpen()) << "the image is on the disk and its file closed";
     EXPECT_TRUE(Saved() == bytes) << "the received file differs";
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"saved.img", "source.img"}));
     EXPECT_EQ(report.Lines().back(), "Done");
     EXPECT_EQ(report.Count(c.line), c.count);
     EXPECT_EQ(sim->WaitForLine("RESULT", 10s), "RESULT OK");
@@ -150,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Faults that no receive gets through: it ends by itself with a line that says why, never with
-// "Done", and the file holds only the blocks stored before.
+// "Done", and the file holds the image that was there before, with nothing beside it.
 namespace {
 
 struct GiveUpCase {
@@ -173,16 +172,19 @@ TEST_P(ReceiveGivesUp, EndsWithALineThatSaysWhy) {
     const GiveUpCase& c = GetParam();
     const std::string bytes = PatternBytes(c.size);
     StartSource(bytes, c.fault);
-    ASSERT_TRUE(file.CreateEmpty());
+    const std::string before = PatternBytes(c.size + 3000).substr(3000);
+    WriteWholeFile(dir.File("saved.img"), before);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Receive());
     const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(report.Lines().back(), c.line);
+    const auto lines = report.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], c.line);
+    EXPECT_EQ(lines.back(), "The file \"" + dir.File("saved.img") + "\" is left unchanged");
     EXPECT_FALSE(report.Logged("Done"));
     EXPECT_GE(took, c.takes) << "gave up before its limit";
-    const auto progress = report.ProgressCounts();
-    EXPECT_TRUE(Saved() == bytes.substr(0, progress.empty() ? 0 : progress.back()))
-        << "the file holds more or other than the blocks stored";
+    EXPECT_TRUE(Saved() == before) << "the earlier image was changed";
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"saved.img", "source.img"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,6 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                                1000,
                                "No good block 1 after 10 attempts; transfer stopped",
                                9s},
+                    // A source stuck on a block it was answered for.
+                    GiveUpCase{"SameBlockForEver",
+                               {"--repeat-block", "2"},
+                               4000,
+                               "No good block 3 after 10 attempts; transfer stopped",
+                               0s},
                     GiveUpCase{"SilenceForGood",
                                {"--hang-at-block", "2"},
                                4000,
@@ -236,7 +244,8 @@ TEST_F(ReceiveTest, AFileThatCannotBeWrittenIsNeverDone) {
     file.Assign(dir.File("no-such-dir/saved.img"));
     EXPECT_FALSE(Receive());
     EXPECT_FALSE(report.Logged("Done"));
-    EXPECT_EQ(report.Lines().back(), "Cannot open \"" + dir.File("no-such-dir/saved.img") +
+    EXPECT_EQ(report.Lines().back(), "Cannot create a file in the folder of \"" +
+                                         dir.File("no-such-dir/saved.img") +
                                          "\": No such file or directory; nothing is stored");
 }
 
@@ -247,7 +256,9 @@ TEST_F(ReceiveTest, AbortDuringTheBlocksBeepsAndSaysSo) {
     sim->WaitForLine("block 3 sent half", 20s);
     report.Stop(port);
     EXPECT_FALSE(receiving.get());
-    EXPECT_EQ(report.Lines().back(), "Read aborted");
+    EXPECT_TRUE(report.Logged("Read aborted"));
+    EXPECT_EQ(report.Lines().back(),
+              "The file \"" + dir.File("saved.img") + "\" is left unchanged");
     EXPECT_EQ(report.beeps, 1);
 }
 
@@ -259,7 +270,7 @@ class ReceivePeerTest : public TransferFixture {
         ASSERT_TRUE(OpenPort(port, line.SlavePath(), timeouts, settings));
         file.Assign(dir.File("saved.img"));
         receiving =
-            std::async(std::launch::async, [this] { return ReceiveFile(port, file, report); });
+            std::async(std::launch::async, [this] { return ReceiveFile(port, file.Name(), report); });
         AwaitRead();  // the receiver clears the line before it listens
     }
     void TearDown() override {
@@ -313,8 +324,7 @@ TEST_F(ReceivePeerTest, APortThatGoesAwayIsSaidInPlainWords) {
     line.Send(std::string("\x02\x01\xFE", 3) + std::string(500, 'x'));
     line.CloseMaster();
     EXPECT_FALSE(receiving.get());
-    EXPECT_EQ(report.Lines().back(),
-              "The serial port went away (adapter unplugged?); transfer stopped");
+    EXPECT_TRUE(report.Logged("The serial port went away (adapter unplugged?); transfer stopped"));
     EXPECT_EQ(report.portGone, 1);
 }
 

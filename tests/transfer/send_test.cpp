@@ -240,6 +240,19 @@ TEST_F(SendPeerTest, AClosingTextWithoutPromptEndsAt64KiB) {
             "The boot loader's closing text passed 64 KiB without its prompt; stopped waiting"}));
 }
 
+// A boot loader that talks without end before its start request is kept to the start of its
+// text and its last bytes, as a line of the dialogue is.
+TEST_F(SendPeerTest, ALongTextBeforeTheStartRequestIsKeptBounded) {
+    auto sending = StartSend(PatternBytes(10), 10);
+    const std::string text = std::string(100 * 1024, '.') + "Unknown command?";
+    line.Send(text);
+    EXPECT_FALSE(sending.get());
+    EXPECT_EQ(report.Lines(),
+              std::vector<std::string>{text.substr(0, 4096) + "[... " +
+                                       std::to_string(text.size() - 4096 - 16) +
+                                       " more bytes ...]" + text.substr(text.size() - 16)});
+}
+
 TEST_F(SendPeerTest, AClosingTextWithoutPromptEndsAfterTwoSilentMinutes) {
     auto sending = StartSend("", 0);
     line.Send("\r\nC");

@@ -134,6 +134,41 @@ TEST_F(WindowTest, SaveAsThenLoadFromIrdTakesTheImage) {
     EXPECT_TRUE(view.boxes.empty());
 }
 
+// A second receive into the same file: it starts from nothing on the display, and when it fails
+// part-way the file still holds the first image, with nothing left beside it.
+TEST_F(WindowTest, ASecondReceiveThatFailsLeavesTheFirstImageWhole) {
+    const std::string first = PatternBytes(6656);
+    WriteWholeFile(dir.File("first-source.img"), first);
+    std::string second = PatternBytes(9000);
+    for (char& c : second)
+        c = static_cast<char>(~c);  // no block of it equals one of the first image
+    WriteWholeFile(dir.File("second-source.img"), second);
+    SimProcess good({"--role", "source", "--once", "--in", dir.File("first-source.img")});
+    Start({good.PtyPath()});
+    const std::string saved = dir.File("saved.img");
+    view.chosenFile = saved;
+    window->Clicked(Control::BSave);
+    window->Clicked(Control::BDl);
+    ASSERT_TRUE(view.RunUntil([&] { return Idle(); }));
+    ASSERT_TRUE(ReadWholeFile(saved) == first);
+    ASSERT_EQ(view.progressText, "1A00");
+
+    SimProcess failing({"--role", "source", "--once", "--in", dir.File("second-source.img"),
+                        "--cancel-at-block", "4"});
+    view.portText = failing.PtyPath();
+    window->Changed(Control::ComBox);
+    window->Clicked(Control::BDl);
+    EXPECT_EQ(view.progressText, "0000");
+    EXPECT_EQ(view.gaugePosition, 0);
+    ASSERT_TRUE(view.RunUntil([&] { return Idle(); }));
+    EXPECT_TRUE(Logged("The source receiver cancelled the transfer (CAN CAN)"));
+    EXPECT_EQ(view.log.back(), "The file \"" + saved + "\" is left unchanged");
+    EXPECT_TRUE(ReadWholeFile(saved) == first) << "the first image was changed";
+    EXPECT_EQ(dir.Names(),
+              (std::vector<std::string>{"first-source.img", "saved.img", "second-source.img"}));
+    EXPECT_EQ(view.beeps, 2);
+}
+
 TEST_F(WindowTest, ASaveFileThatCannotBeCreatedKeepsTheEarlierChoice) {
     PtyPair line;
     Start({line.SlavePath()});
@@ -244,7 +279,7 @@ TEST_F(WindowTest, APortThatVanishesTurnsTheIndicatorRedAndIsNamed) {
     Start({line.SlavePath()});
     // What a worker's report does when the engine finds the device gone.
     HandOver handOver(view);
-    RDThread worker(handOver, window->SaveFile);
+    RDThread worker(handOver, window->SaveFileName);
     WindowReport report(*window, worker);
     std::thread engine([&] { report.PortGone(); });
     ASSERT_TRUE(view.RunUntil([&] { return Red(); }));

@@ -53,11 +53,13 @@ void WindowLogic::BRestartClick() {
     RestartReceiver(PortHandle, host);
 }
 
+// The workers are told first: a worker that starts a request after the abort below then sees
+// its stop request instead of waiting out the request's time-out.
 void WindowLogic::BabortClick() {
-    AbortPortIo(PortHandle);
-    AddLogLine("Aborting operation");
     if (ReceiveWorker) ReceiveWorker->Terminate();
     if (SendWorker) SendWorker->Terminate();
+    AbortPortIo(PortHandle);
+    AddLogLine("Aborting operation");
 }
 
 void WindowLogic::Timer1Timer() {

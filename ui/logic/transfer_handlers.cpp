@@ -88,7 +88,7 @@ void WindowLogic::BDlClick() {
     if (SaveFileName.empty()) return;
     AddLogLine("Select in reciever menu \"Transfer programm\"");
     SetBusy();
-    ReceiveWorker = std::make_unique<RDThread>(handOver_, SaveFile);
+    ReceiveWorker = std::make_unique<RDThread>(handOver_, SaveFileName);
     ReceiveWorker->OnTerminate = [this] { ReceiveFinished(); };
     ReceiveWorker->Start(std::make_unique<WindowReport>(*this, *ReceiveWorker));
 }
@@ -100,7 +100,11 @@ void WindowLogic::EnableBusySet(bool enabled) {
 
 void WindowLogic::SetBusy() {
     EnableBusySet(false);
-    shownProgress_ = TransferProgress;
+    // The new transfer starts from nothing, not from where the last one ended. No worker runs
+    // yet, so the count is the window's to set.
+    TransferProgress = 0;
+    shownProgress_ = 0;
+    ShowTransferProgress();
     view_.StartTimer(Timer::ProgressPoll, 50);  // smooth to the eye, no round trip per block
 }
 
@@ -149,7 +153,6 @@ void WindowLogic::SendFinished() {
 
 void WindowLogic::ReceiveFinished() {
     ReceiveWorker->Join();
-    SaveFile.Close();
     SetIdle();
     view_.Beep();
 }

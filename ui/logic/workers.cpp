@@ -43,5 +43,5 @@ bool DLThread::Execute(TransferReport& report) {
 }
 
 bool RDThread::Execute(TransferReport& report) {
-    return ReceiveFile(PortHandle, file_, report);
+    return ReceiveFile(PortHandle, fileName_, report);
 }

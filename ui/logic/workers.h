@@ -14,7 +14,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "transfer/file_of_bytes.h"
 #include "transfer/transfer_report.h"
@@ -73,14 +75,15 @@ class DLThread : public TransferWorker {
     uint32_t size_;
 };
 
-// Receives into file (assigned to its name).
+// Receives into the file named fileName.
 class RDThread : public TransferWorker {
   public:
-    RDThread(HandOver& window, FileOfBytes& file) : TransferWorker(window), file_(file) {}
+    RDThread(HandOver& window, std::string fileName)
+        : TransferWorker(window), fileName_(std::move(fileName)) {}
 
   protected:
     bool Execute(TransferReport& report) override;
 
   private:
-    FileOfBytes& file_;
+    std::string fileName_;
 };
