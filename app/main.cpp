@@ -17,13 +17,16 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Service utility for satellite receivers on a serial port.");
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption stateDir(
+        "state-dir", "Keep the log and the record of jobs in <dir>.", "dir");
+    parser.addOption(stateDir);
     parser.addPositionalArgument("port",
                                  "The serial port to open, e.g. /dev/ttyUSB0; further ports "
                                  "are offered in the port selector.",
                                  "[port...]");
     parser.process(app);
 
-    TForm1 form;
+    TForm1 form(nullptr, parser.value(stateDir).toStdString());
     form.FormCreate(parser.positionalArguments());
     form.show();
     return app.exec();

@@ -39,6 +39,7 @@ class CliReport : public TransferReport {
     explicit CliReport(LogFunction log, ProgressFunction progress = {});
 
     void Log(const std::string& line) override;
+    void LogAftermath(const std::string& line) override { log_(line); }
     void Progress(uint32_t bytes) override;
     void AnnouncedSize(uint32_t size) override { figures_.total = size; }
     void Beep() override {}

@@ -11,8 +11,10 @@ namespace {
 
 #ifdef _WIN32
 #define PORT_EXAMPLE "COM3"
+#define STATE_EXAMPLE "%LOCALAPPDATA%\\Trovelin"
 #else
 #define PORT_EXAMPLE "/dev/ttyUSB0"
+#define STATE_EXAMPLE "$XDG_STATE_HOME/trovelin (~/.local/state/trovelin)"
 #endif
 
 const char* const Program = "trovelin-cli";
@@ -25,6 +27,10 @@ Log lines go to standard output, one a line, as the window shows them. A load or
 its progress on standard error when that is a terminal (bytes, per cent, rate, time left) and
 ends with a summary line there (bytes, time, mean rate, retries). Ctrl-C stops the operation as
 the window's "Abort" does; a second one ends the program at once.
+
+Every log line is also kept, with its date, time and port, in a daily file in the state
+folder's log/ (90 days); every job adds a row to its records.csv. The state folder is
+--state-dir DIR, else $TROVELIN_STATE_DIR, else )" STATE_EXAMPLE R"(.
 
 Exit status: 0 success, 1 the operation did not succeed, 2 the port or file cannot be opened
 or the command line is wrong.)";
@@ -129,6 +135,10 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
     app.footer(Footer);
     // On Windows CLI11 would take /name for an option: a path such as /tmp/image.img is a file.
     app.allow_windows_style_options(false);
+    // Given before or after the command.
+    app.fallthrough();
+    app.add_option("--state-dir", a.stateDir, "keep the log and the record of jobs in DIR")
+        ->type_name("DIR");
 
     CLI::App* ports = Command(app, "ports", "list the serial ports, each with what it is",
                               "Each port's path, then what it is: for a USB adapter its maker, "
@@ -204,6 +214,26 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
     receive->add_option("FILE", a.file, "the file to store the image in")
         ->type_name("")
         ->required();
+
+    CLI::App* history = Command(
+        app, "history", "print the record of jobs, oldest first",
+        "Each Init boot, ERASE, Restart, Load to IRD and Load from IRD of the window and of "
+        "trovelin-cli,\nfrom records.csv in the state folder: when, what, the port and its "
+        "adapter, the file, its\nbytes and SHA-256, the result and why.");
+    history->add_flag("--json", a.json, "print the records as JSON, one object each");
+    history
+        ->add_option("--since", a.since, "only the jobs started on DATE (YYYY-MM-DD) or later")
+        ->type_name("DATE")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                const bool date = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
+                                  std::all_of(text.begin(), text.end(), [](unsigned char c) {
+                                      return std::isdigit(c) || c == '-';
+                                  });
+                return date ? "" : "expected a date as YYYY-MM-DD, got \"" + text + "\"";
+            },
+            ""));
+    history->add_option("--port", a.historyPort, "only the jobs on PORT")->type_name("PORT");
 
     try {
         app.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include "cli/interrupt.h"
 #include "console/boot_console.h"
 #include "console/plain_host.h"
+#include "journal/sha256.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "transfer/load_command.h"
@@ -23,13 +24,20 @@ std::variant<Image, int> OpenImage(const std::string& path, Output& out) {
         return ExitFailed;
     }
     image.size = static_cast<uint32_t>(size);
+    uint64_t hashed = 0;
+    std::string why;
+    image.sha256 = Sha256OfFile(path, hashed, why);
+    image.fingerprint = image.sha256.empty() ? why : FingerprintLine(path, hashed, image.sha256);
     return image;
 }
 
-bool LoadInto(int port, const Arguments& a, FileOfBytes& file, uint32_t size, CliReport& report) {
+bool LoadInto(int port, const Arguments& a, FileOfBytes& file, const Image& image,
+              CliReport& report) {
     PlainConsoleHost host([&report](const std::string& line) { report.Log(line); }, Interrupted);
     if (a.init && !InitBoot(port, host)) return false;
 
+    const uint32_t size = image.size;
+    report.Log(image.fingerprint);
     const LoadMode mode = LoadModeFor(a.svec, a.changhong.has_value());
     const std::string line = LoadCommandLine(mode, a.changhong.value_or(""), size);
     if (mode == LoadMode::Chdataimg) report.Log(LoadCommandLogEntry(mode, line));

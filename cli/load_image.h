@@ -15,17 +15,21 @@
 
 // The image to load, open at its start, with its size. When it cannot be loaded, the reason is
 // on standard error and the exit status is returned instead: 2 when it cannot be opened, 1
-// when its size cannot be told or is too large to announce.
+// when its size cannot be told or is too large to announce. Its SHA-256 is empty when it could
+// not be computed; the image still loads.
 struct Image {
     std::unique_ptr<FileOfBytes> file;
     uint32_t size = 0;
+    std::string sha256;
+    std::string fingerprint;  // the line a load logs first: the size and SHA-256, or why not
 };
 std::variant<Image, int> OpenImage(const std::string& path, Output& out);
 
-// "Load to IRD" on an open port: "init" first when asked, then the load command line (logged
-// as the window logs it) and the file, which is open at its start. True when the boot loader
-// took the whole file. Every line goes to report; the port's exceptions pass.
-bool LoadInto(int port, const Arguments& arguments, FileOfBytes& file, uint32_t size,
+// "Load to IRD" on an open port: "init" first when asked, then the image's fingerprint, the
+// load command line (logged as the window logs it) and file, the image open at its start. True
+// when the boot loader took the whole file. Every line goes to report; the port's exceptions
+// pass.
+bool LoadInto(int port, const Arguments& arguments, FileOfBytes& file, const Image& image,
               CliReport& report);
 
 // Runs operation and gives its result. An operation stopped by an interrupt is a failure; any

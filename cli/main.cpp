@@ -4,6 +4,7 @@
 //
 // Exit status: 0 when the operation succeeded, 1 when it did not, 2 when the port or the file
 // cannot be opened or the command line is wrong.
+#include <functional>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -11,13 +12,19 @@
 
 #include "cli/cli_report.h"
 #include "cli/command_line.h"
+#include "cli/history.h"
 #include "cli/interrupt.h"
+#include "cli/job_records.h"
 #include "cli/load_image.h"
 #include "cli/output.h"
 #include "cli/parallel_load.h"
 #include "cli/port_listing.h"
 #include "console/boot_console.h"
+#include "console/log_text.h"
 #include "console/plain_host.h"
+#include "journal/journal.h"
+#include "journal/sha256.h"
+#include "journal/state_folder.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "serial/port_info.h"
@@ -57,45 +64,75 @@ void Summarize(CliReport& report, const std::string& what, Output& out) {
     out.Error(what + " " + SummaryText(report.Figures()));
 }
 
-int Load(const Arguments& a, int port, Image& image, Output& out) {
+int Load(const Arguments& a, int port, Image& image, Output& out, JobRecord& record) {
     CliReport report = TerminalReport(out);
+    std::string failure;
     const bool loaded =
-        Attempt([&] { return LoadInto(port, a, *image.file, image.size, report); },
-                [&out](const std::string& error) { out.Error("trovelin-cli: " + error); });
+        Attempt([&] { return LoadInto(port, a, *image.file, image, report); },
+                [&](const std::string& error) {
+                    failure = error;
+                    out.Error("trovelin-cli: " + error);
+                });
     Summarize(report, "Loaded", out);
+    EndTransferRecord(record, loaded, report);
+    if (!failure.empty()) record.why = failure;
     return loaded ? ExitOk : ExitFailed;
 }
 
-int Receive(const Arguments& a, int port, Output& out) {
+int Receive(const Arguments& a, int port, Output& out, JobRecord& record) {
     out.Log("Select in reciever menu \"Transfer programm\"");
     CliReport report = TerminalReport(out);
     const bool received = ReceiveFile(port, a.file, report, a.timeout);
     Summarize(report, "Received", out);
+    EndTransferRecord(record, received, report);
+    if (received) {
+        // The stored file's fingerprint, read back once it is in place: what is on the disk.
+        uint64_t size = 0;
+        std::string why;
+        record.sha256 = Sha256OfFile(a.file, size, why);
+        out.Log(record.sha256.empty() ? why : FingerprintLine(a.file, size, record.sha256));
+    }
     return received ? ExitOk : ExitFailed;
 }
 
-int Erase(const Arguments& a, int port, ConsoleHost& host, Output& out) {
+int Erase(const Arguments& a, int port, ConsoleHost& host,
+          const std::function<void(const std::string&)>& log) {
     const int seconds = a.timeout ? static_cast<int>(a.timeout->count()) : EraseReactionSeconds;
     if (EraseAllWithin(port, host, seconds)) return ExitOk;
     if (!Interrupted()) {
-        out.Log("No reaction from the receiver within " + std::to_string(seconds) + " s");
+        log("No reaction from the receiver within " + std::to_string(seconds) + " s");
     }
     return ExitFailed;
 }
 
-// The operations on one port.
-int RunOnPort(const Arguments& a, Output& out) {
+// The record's name of a command's operation.
+std::string OperationName(const std::string& command) {
+    if (command == "init") return "Init boot";
+    if (command == "erase") return "ERASE";
+    if (command == "restart") return "Restart";
+    return command == "load" ? "Load to IRD" : "Load from IRD";
+}
+
+int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& record);
+
+// The operations on one port, each recorded once it has ended.
+int RunOnPort(const Arguments& a, Output& out, Journal& journal) {
     Image image;
     if (a.command == "load") {
         auto opened = OpenImage(a.file, out);
         if (const int* status = std::get_if<int>(&opened)) return *status;
         image = std::move(std::get<Image>(opened));
     }
+    JobRecord record = a.command == "load" ? LoadRecord(a, a.ports.front(), image)
+                                           : BeginJob(OperationName(a.command), a.ports.front());
+    if (a.command == "receive") record.file = a.file;
     // A receive replaces the file only with a whole image, so it is not touched here; what is
     // asked is whether an image can be written beside it.
     std::string why;
     if (a.command == "receive" && !CanReceiveInto(a.file, why)) {
         out.Error("trovelin-cli: " + why);
+        EndJob(record, false, false, why);
+        journal.Record(record);
         return ExitCannotOpen;
     }
 
@@ -104,6 +141,8 @@ int RunOnPort(const Arguments& a, Output& out) {
     LineSettings settings;
     if (!OpenPort(port, a.ports.front(), timeouts, settings, &why)) {
         out.Error("trovelin-cli: " + why);
+        EndJob(record, false, false, why);
+        journal.Record(record);
         return ExitCannotOpen;
     }
     // Closed before the program ends, after the watch has stopped: the port's driver settings
@@ -113,23 +152,38 @@ int RunOnPort(const Arguments& a, Output& out) {
         ~Closer() { ClosePort(port); }
     } closer{port};
     InterruptWatch interrupts({port});
-    PlainConsoleHost host([&out](const std::string& line) { out.Log(line); }, Interrupted);
-    if (a.command == "load") return Load(a, port, image, out);
-    if (a.command == "receive") return Receive(a, port, out);
+    const int status = RunJob(a, port, image, out, record);
+    journal.Record(record);
+    return status;
+}
+
+int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& record) {
+    if (a.command == "load") return Load(a, port, image, out, record);
+    if (a.command == "receive") return Receive(a, port, out, record);
+    std::string lastLine;
+    const auto log = [&](const std::string& line) {
+        lastLine = line;
+        out.Log(line);
+    };
+    PlainConsoleHost host(log, Interrupted);
     int status = ExitFailed;
     Attempt(
         [&] {
             if (a.command == "init") {
                 status = InitBoot(port, host) ? ExitOk : ExitFailed;
             } else if (a.command == "erase") {
-                status = Erase(a, port, host, out);
+                status = Erase(a, port, host, log);
             } else {
                 RestartReceiver(port, host);
                 status = ExitOk;
             }
             return true;
         },
-        [&out](const std::string& error) { out.Error("trovelin-cli: " + error); });
+        [&](const std::string& error) {
+            lastLine = error;
+            out.Error("trovelin-cli: " + error);
+        });
+    EndJob(record, status == ExitOk, Interrupted(), LastShownLine(lastLine));
     return status;
 }
 
@@ -144,9 +198,14 @@ int main(int argc, char** argv) {
     const Arguments& a = std::get<Arguments>(parsed);
 
     Output out;
-    int status = a.command == "ports" ? ListPorts(a.json, out)
-                 : a.Parallel()       ? ParallelLoad(a, out)
-                                      : RunOnPort(a, out);
+    if (a.command == "ports") return ListPorts(a.json, out);
+    if (a.command == "history") return PrintHistory(a, out);
+
+    Journal journal(StateFolder(a.stateDir),
+                    [&out](const std::string& line) { out.Error("trovelin-cli: " + line); });
+    out.Keep([&journal](const std::string& port, const std::string& text) { journal.Log(port, text); },
+             a.Parallel() ? "" : a.ports.front());
+    const int status = a.Parallel() ? ParallelLoad(a, out, journal) : RunOnPort(a, out, journal);
     std::cout.flush();
     return status;
 }

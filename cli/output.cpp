@@ -9,14 +9,26 @@
 
 Output::Output() : terminal_(isatty(STDERR_FILENO)) {}
 
-void Output::Log(const std::string& entry, const std::string& prefix) {
+void Output::Keep(Keeper keeper, const std::string& port) {
+    keeper_ = std::move(keeper);
+    port_ = port;
+}
+
+void Output::Log(const std::string& entry, const std::string& port) {
     const std::string text = DisplayText(entry);
+    Print(text, port);
+    // Outside the lock: the keeper may tell a problem through Error.
+    if (keeper_) keeper_(port.empty() ? port_ : port, text);
+}
+
+void Output::Print(const std::string& text, const std::string& port) {
     std::lock_guard lock(mutex_);
     Clear();
-    if (prefix.empty()) {
+    if (port.empty()) {
         std::cout << text << std::endl;
         return;
     }
+    const std::string prefix = port + ":";
     const auto line = [&](const std::string& shown) {
         std::cout << prefix << (shown.empty() ? "" : " ") << shown;
     };

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -15,10 +16,15 @@ class Output {
   public:
     Output();
 
+    // Where each log entry is kept besides: the port it concerns and its display text.
+    using Keeper = std::function<void(const std::string& port, const std::string& text)>;
+    // Keeps every later entry; port names the port of entries logged without one.
+    void Keep(Keeper keeper, const std::string& port);
+
     // One log entry as the window shows it (bytes from the line made visible, line breaks as
-    // line breaks); with a prefix, each of its lines carries it and a blank ("PORT: text";
-    // an empty line is "PORT:").
-    void Log(const std::string& entry, const std::string& prefix = "");
+    // line breaks); with a port (beside other ports), each of its lines carries it
+    // ("PORT: text"; an empty line is "PORT:").
+    void Log(const std::string& entry, const std::string& port = "");
     // Text on standard output as it is (the port list, the closing table).
     void Text(const std::string& text);
     // One line on standard error.
@@ -31,10 +37,13 @@ class Output {
     void ClearStatus();
 
   private:
+    void Print(const std::string& text, const std::string& port);
     void Clear();  // caller holds mutex_
 
     std::mutex mutex_;
     const bool terminal_;
+    Keeper keeper_;
+    std::string port_;
     size_t shown_ = 0;  // the widest status text on the terminal's line
     std::chrono::steady_clock::time_point drawn_{};
 };

@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "cli/interrupt.h"
+#include "cli/job_records.h"
 #include "cli/load_image.h"
+#include "cli/text_table.h"
 #include "console/log_text.h"
 #include "serial/port.h"
 
@@ -43,25 +45,17 @@ class ProgressBoard {
     std::vector<TransferFigures> figures_;
 };
 
-// The last line that a log entry shows (a boot loader's text may span several).
-std::string LastShownLine(const std::string& entry) {
-    std::string text = DisplayText(entry);
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text.substr(text.rfind('\n') + 1);
-}
-
 // The load on one port, on its own thread.
-void LoadOnPort(int port, const Arguments& a, uint32_t size, PortOutcome& outcome, Output& out,
-                ProgressBoard& board, size_t slot) {
-    const std::string prefix = outcome.port + ":";
-    CliReport report([&](const std::string& line) { out.Log(line, prefix); },
+void LoadOnPort(int port, const Arguments& a, const Image& image, PortOutcome& outcome,
+                Output& out, ProgressBoard& board, Journal& journal, size_t slot) {
+    JobRecord record = LoadRecord(a, outcome.port, image);
+    CliReport report([&](const std::string& line) { out.Log(line, outcome.port); },
                      [&](const TransferFigures& figures) { board.Update(slot, figures); });
     FileOfBytes file;
     file.Assign(a.file);
     bool loaded = false;
     if (file.OpenForReading()) {
-        loaded = Attempt([&] { return LoadInto(port, a, file, size, report); },
+        loaded = Attempt([&] { return LoadInto(port, a, file, image, report); },
                          [&](const std::string& error) { report.Log(error); });
     } else {
         report.Log(file.Error());
@@ -71,44 +65,27 @@ void LoadOnPort(int port, const Arguments& a, uint32_t size, PortOutcome& outcom
     outcome.figures = report.Figures();
     if (!loaded)
         outcome.why = Interrupted() ? "stopped (Ctrl-C)" : LastShownLine(report.LastLine());
+    EndTransferRecord(record, loaded, report);
+    journal.Record(record);
 }
 
 }  // namespace
 
 std::string OutcomeTable(const std::vector<PortOutcome>& outcomes) {
-    using Row = std::vector<std::string>;
-    std::vector<Row> rows = {{"port", "result", "bytes", "time", "rate", "retries", "why"}};
+    std::vector<TableRow> rows = {{"port", "result", "bytes", "time", "rate", "retries", "why"}};
     for (const auto& o : outcomes) {
         rows.push_back({o.port, o.status == ExitOk ? "ok" : "FAILED",
                         std::to_string(o.figures.bytes), SecondsText(o.figures.seconds),
                         RateText(o.figures.Rate()), std::to_string(o.figures.retries), o.why});
     }
-    std::vector<size_t> widths(rows[0].size(), 0);
-    for (const auto& row : rows) {
-        for (size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c].size());
-    }
-    // Numbers to the right, words to the left; the last column unpadded.
-    const auto numeric = [](size_t c) { return c >= 2 && c <= 5; };
-    std::string table;
-    for (const auto& row : rows) {
-        std::string line;
-        for (size_t c = 0; c < row.size(); ++c) {
-            const std::string pad(widths[c] - row[c].size(), ' ');
-            if (c > 0) line += "  ";
-            line += numeric(c) ? pad + row[c] : c + 1 < row.size() ? row[c] + pad : row[c];
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        table += line + "\n";
-    }
-    return table;
+    // Numbers to the right, words to the left.
+    return TextTable(rows, [](size_t c) { return c >= 2 && c <= 5; });
 }
 
-int ParallelLoad(const Arguments& a, Output& out) {
-    auto image = OpenImage(a.file, out);
-    if (const int* status = std::get_if<int>(&image)) return *status;
-    const uint32_t size = std::get<Image>(image).size;
+int ParallelLoad(const Arguments& a, Output& out, Journal& journal) {
+    auto opened = OpenImage(a.file, out);
+    if (const int* status = std::get_if<int>(&opened)) return *status;
+    const Image& image = std::get<Image>(opened);
 
     std::vector<PortOutcome> outcomes(a.ports.size());
     std::vector<int> handles(a.ports.size(), InvalidHandle);
@@ -119,6 +96,9 @@ int ParallelLoad(const Arguments& a, Output& out) {
         if (!OpenPort(handles[i], a.ports[i], timeouts, settings, &outcomes[i].why)) {
             outcomes[i].status = ExitCannotOpen;
             out.Error("trovelin-cli: " + outcomes[i].why);
+            JobRecord record = LoadRecord(a, a.ports[i], image);
+            EndJob(record, false, false, outcomes[i].why);
+            journal.Record(record);
         }
     }
     std::vector<int> open;
@@ -130,8 +110,9 @@ int ParallelLoad(const Arguments& a, Output& out) {
         std::vector<std::thread> threads;
         for (size_t i = 0; i < a.ports.size(); ++i) {
             if (handles[i] == InvalidHandle) continue;
-            threads.emplace_back(LoadOnPort, handles[i], std::cref(a), size, std::ref(outcomes[i]),
-                                 std::ref(out), std::ref(board), i);
+            threads.emplace_back(LoadOnPort, handles[i], std::cref(a), std::cref(image),
+                                 std::ref(outcomes[i]), std::ref(out), std::ref(board),
+                                 std::ref(journal), i);
         }
         for (auto& thread : threads)
             thread.join();

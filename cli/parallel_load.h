@@ -10,6 +10,7 @@
 #include "cli/cli_report.h"
 #include "cli/command_line.h"
 #include "cli/output.h"
+#include "journal/journal.h"
 
 struct PortOutcome {
     std::string port;
@@ -24,4 +25,5 @@ std::string OutcomeTable(const std::vector<PortOutcome>& outcomes);
 
 // Loads arguments.file into every port of arguments.ports. The exit status: 0 when every port
 // took the image, 2 when a port could not be opened, else 1.
-int ParallelLoad(const Arguments& arguments, Output& out);
+// Each port's load is recorded in journal.
+int ParallelLoad(const Arguments& arguments, Output& out, Journal& journal);

@@ -37,3 +37,10 @@ std::string DisplayText(const std::string& bytes) {
     }
     return out;
 }
+
+std::string LastShownLine(const std::string& entry) {
+    std::string text = DisplayText(entry);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
+}

@@ -8,3 +8,7 @@
 // become their Unicode control pictures (ESC shows as U+241B); bytes 0x80 to 0xFF are read as
 // Latin-1.
 std::string DisplayText(const std::string& bytes);
+
+// The last line that a log entry shows (a boot loader's text may span several): the one that
+// says why an operation ended as it did.
+std::string LastShownLine(const std::string& entry);

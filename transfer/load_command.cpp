@@ -52,3 +52,15 @@ uint32_t TakeLoadSize(const std::string& line, const std::string& key, std::stri
     }
     return static_cast<uint32_t>(std::stoul(sizeText, nullptr, 16));
 }
+
+std::string LoadModeText(LoadMode mode, const std::string& base) {
+    switch (mode) {
+        case LoadMode::Update:
+            return "UPDATE";
+        case LoadMode::Updb:
+            return "UPDB";
+        case LoadMode::Chdataimg:
+            break;
+    }
+    return "CHDATAIMG " + base;
+}

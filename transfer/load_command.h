@@ -15,6 +15,10 @@ enum class LoadMode { Update, Updb, Chdataimg };
 // The Changhong form wins when both boxes are ticked.
 LoadMode LoadModeFor(bool svecTicked, bool changhongTicked);
 
+// The mode as a record names it: "UPDATE", "UPDB", or "CHDATAIMG" and the base, "CHDATAIMG
+// 1FC10000".
+std::string LoadModeText(LoadMode mode, const std::string& base);
+
 // Upper-case hexadecimal, zero-filled to at least four digits: 0 gives 0000, 65536 gives 10000.
 std::string HexText(uint32_t value);
 

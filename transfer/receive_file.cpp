@@ -228,8 +228,8 @@ bool ReceiveFile(int port, const std::string& fileName, TransferReport& report,
     ReplacingFile file(fileName);
     const bool received = Receive(port, file, report, lineLimit);
     if (file.Created()) {  // the image is not in place
-        if (!file.Discard()) report.Log(file.Error());
-        report.Log("The file \"" + fileName + "\" is left unchanged");
+        if (!file.Discard()) report.LogAftermath(file.Error());
+        report.LogAftermath("The file \"" + fileName + "\" is left unchanged");
     }
     return received;
 }

@@ -11,6 +11,9 @@ class TransferReport {
 
     // One log line; it may hold bytes from the line, line breaks included.
     virtual void Log(const std::string& line) = 0;
+    // A line on what became of the file once the transfer had ended: shown like any other, but
+    // never taken for the reason why it ended.
+    virtual void LogAftermath(const std::string& line) { Log(line); }
     // The bytes transferred so far, once for each accepted block.
     virtual void Progress(uint32_t bytes) = 0;
     // The size that the source announced, before its first block.

@@ -7,6 +7,7 @@
 
 #include "cli_helpers.h"
 #include "cli_process.h"
+#include "support/fingerprint.h"
 #include "support/sim_process.h"
 
 namespace {
@@ -69,8 +70,8 @@ TEST_P(LoadToBootLoader, StoresTheFileAndPutsExactBytesOnTheLine) {
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     const Lines lines = r.Lines();
     const Lines opening = {
-        "PowerOn IRD", "Waiting 10sec to connect", "Connect OK :)", c.logged, "",
-        "START",       "Wait until flash write",
+        "PowerOn IRD", "Waiting 10sec to connect", "Connect OK :)", FingerprintOf(files.in),
+        c.logged,      "",                         "START",         "Wait until flash write",
     };
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + std::min(lines.size(), opening.size())),
               opening);
@@ -224,7 +225,7 @@ TEST_P(LoadAbort, WhileWaitingForTheStartRequestEndsWithoutALineOfItsOwn) {
     cli.Signal(GetParam());
     CliResult r = cli.Wait();
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_EQ(r.Lines(), (Lines{"UPDATE 0401", ""}));
+    EXPECT_EQ(r.Lines(), (Lines{FingerprintOf(files.in), "UPDATE 0401", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, LoadAbort, testing::Values(SIGINT, SIGTERM),

@@ -12,6 +12,7 @@
 
 #include "cli_helpers.h"
 #include "cli_process.h"
+#include "support/fingerprint.h"
 #include "support/sim_process.h"
 
 namespace {
@@ -87,8 +88,8 @@ TEST(ParallelLoad, OneReceiverThatRefusesEveryBlockLeavesTheOthersWhole) {
 
     bench.ExpectStored(0);
     bench.ExpectStored(2);
-    const Lines opening = {
-        "PowerOn IRD", "Waiting 10sec to connect", "Connect OK :)", "UPDATE 1F40", "", "START"};
+    const Lines opening = {"PowerOn IRD", "Waiting 10sec to connect", "Connect OK :)",
+                           FingerprintOf(bench.files.in), "UPDATE 1F40", "", "START"};
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const Lines lines = LinesOf(r, bench.Port(i));

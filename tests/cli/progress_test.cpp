@@ -8,6 +8,7 @@
 
 #include "cli_helpers.h"
 #include "cli_process.h"
+#include "support/fingerprint.h"
 #include "support/pty_pair.h"
 #include "support/sim_process.h"
 #include "support/spawn.h"
@@ -92,7 +93,7 @@ TEST(Progress, OnATerminalShowsBytesPerCentRateAndTimeLeft) {
     EXPECT_TRUE(shown.ends_with(" retries\n")) << shown;
 
     EXPECT_EQ(ReadWholeFile(stdoutFile),
-              "UPDATE 4000\n\nSTART\nWait until flash write\n\nWriting flash... OK\n>\n");
+              FingerprintOf(files.in) + "\nUPDATE 4000\n\nSTART\nWait until flash write\n\nWriting flash... OK\n>\n");
 }
 
 }  // namespace

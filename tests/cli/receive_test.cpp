@@ -8,6 +8,7 @@
 
 #include "cli_helpers.h"
 #include "cli_process.h"
+#include "support/fingerprint.h"
 #include "support/sim_process.h"
 
 namespace {
@@ -50,7 +51,8 @@ TEST_P(ReceiveFromSource, AnswersTheDialogueAndStoresTheWholeImage) {
     CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(WithOneAckConnect(r.Lines()), (Lines{kSelect, "Ack Connect", "Ack IDENT",
-                                                   "Ack Version", c.accepted, "START", "Done"}));
+                                                   "Ack Version", c.accepted, "START", "Done",
+                                                   FingerprintOf(files.out)}));
     EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the received file differs";
     EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
 }
@@ -114,7 +116,8 @@ TEST_P(ReceiveFault, EndsWithTheWholeImageOrALineThatSaysWhy) {
     CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out}, c.timeout);
     if (c.line.empty()) {
         EXPECT_EQ(r.status, 0) << r.out << r.err;
-        EXPECT_EQ(r.Lines().back(), "Done") << r.out;
+        EXPECT_EQ(r.Lines().back(), FingerprintOf(files.out)) << r.out;
+        EXPECT_TRUE(r.HasLine("Done")) << r.out;
         EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the received file differs";
         EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
     } else {

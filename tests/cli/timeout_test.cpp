@@ -7,6 +7,7 @@
 
 #include "cli_helpers.h"
 #include "cli_process.h"
+#include "support/fingerprint.h"
 #include "support/sim_process.h"
 
 namespace {
@@ -41,7 +42,9 @@ TEST_P(Timeout, EndsAWaitForAReceiverThatNeverStarts) {
         return;
     }
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_EQ(r.Lines(), c.lines);
+    Lines expected = c.lines;
+    if (c.command == "load") expected.insert(expected.begin(), FingerprintOf(files.in));
+    EXPECT_EQ(r.Lines(), expected);
     // The limit is 2 s; the upper bound only allows for a slow, busy machine and the one read
     // time-out (about a second) by which the wait may overrun it.
     EXPECT_GE(r.elapsed, milliseconds(1900));

@@ -9,6 +9,7 @@
 
 #include "serial/port.h"
 #include "support/files.h"
+#include "support/fingerprint.h"
 #include "support/pty_pair.h"
 #include "support/sim_process.h"
 #include "ui/qt/application.h"
@@ -160,8 +161,9 @@ TEST_F(QtViewTest, ALoadRunsThroughTheWindow) {
     EXPECT_EQ(form->Label1->text(), "0BB8");
     EXPECT_EQ(form->Gauge1->maximum(), 3000);
     EXPECT_EQ(form->Gauge1->value(), 3000);
-    EXPECT_EQ(LogLines().mid(0, 4),
-              (QStringList{"UPDATE 0BB8", "", "START", "Wait until flash write"}));
+    EXPECT_EQ(LogLines().mid(0, 5),
+              (QStringList{QString::fromStdString(FingerprintOf(form->chosenFile)), "UPDATE 0BB8",
+                           "", "START", "Wait until flash write"}));
 }
 
 TEST_F(QtViewTest, ClosingTheWindowEndsAWaitingInitBoot) {

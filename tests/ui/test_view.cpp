@@ -19,6 +19,13 @@ void TestView::AddLogLine(const std::string& text) {
     log.push_back(text.substr(start));
 }
 
+std::string TestView::LogText() {
+    std::string text;
+    for (const std::string& line : log)
+        text += line + "\n";
+    return text;
+}
+
 void TestView::SetGauge(int position, int maximum) {
     gaugePosition = position;
     gaugeMaximum = maximum;

@@ -42,6 +42,7 @@ class TestView : public WindowView {
     int gaugePosition = 0;
     int gaugeMaximum = 100;
     std::vector<std::string> portList;
+    std::vector<std::string> openedFolders;
     // Called after a control has been switched.
     std::function<void(Control, bool)> onSetEnabled;
 
@@ -80,6 +81,8 @@ class TestView : public WindowView {
     void Beep() override { ++beeps; }
     void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
     std::string ChooseFile(const FileDialogSettings& dialog) override;
+    std::string LogText() override;
+    void OpenFolder(const std::string& path) override { openedFolders.push_back(path); }
 
   private:
     using Clock = std::chrono::steady_clock;

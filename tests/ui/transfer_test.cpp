@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/fingerprint.h"
 #include "transfer/load_command.h"
 #include "ui/logic/window_report.h"
 #include "window_fixture.h"
@@ -37,11 +38,12 @@ TEST_F(WindowTest, LoadToIrdSendsTheFileOnAWorker) {
     EXPECT_EQ(view.progressText, "0BB8");
     EXPECT_EQ(view.gaugeMaximum, 3000);
     EXPECT_EQ(view.gaugePosition, 3000);
-    ASSERT_GE(view.log.size(), 5u);
-    EXPECT_EQ(view.log[0], "UPDATE 0BB8");
-    EXPECT_EQ(view.log[1], "");  // the command line's own CR LF
-    EXPECT_EQ(view.log[2], "START");
-    EXPECT_EQ(view.log[3], "Wait until flash write");
+    ASSERT_GE(view.log.size(), 6u);
+    EXPECT_EQ(view.log[0], FingerprintOf(view.chosenFile));
+    EXPECT_EQ(view.log[1], "UPDATE 0BB8");
+    EXPECT_EQ(view.log[2], "");  // the command line's own CR LF
+    EXPECT_EQ(view.log[3], "START");
+    EXPECT_EQ(view.log[4], "Wait until flash write");
     EXPECT_FALSE(window->LoadFile.IsOpen());
 }
 
@@ -124,7 +126,8 @@ TEST_F(WindowTest, SaveAsThenLoadFromIrdTakesTheImage) {
     EXPECT_EQ(view.log,
               (std::vector<std::string>{"Select in reciever menu \"Transfer programm\"",
                                         "Ack Connect", "Ack IDENT", "Ack Version",
-                                        "Ack Tranfer SVEC mode: UPDB 1A00", "START", "Done"}));
+                                        "Ack Tranfer SVEC mode: UPDB 1A00", "START", "Done",
+                                        FingerprintOf(saved)}));
     EXPECT_FALSE(window->SaveFile.IsOpen());
 
     // A cancelled "Save as..." leaves the image that is there.
@@ -207,11 +210,9 @@ TEST_F(WindowTest, WorkerReportsAppearAsTheyAreToldToAppear) {
     EXPECT_EQ(view.gaugePosition, 1);
     EXPECT_EQ(view.gaugeMaximum, 1);
 
-    window->WorkerMessage = "Writing\r\nOK\r\n";
-    window->LogWorkerMessage();
+    window->LogWorkerMessage("Writing\r\nOK\r\n");
     EXPECT_EQ(view.log, (std::vector<std::string>{"Writing", "OK", ""}));
-    window->WorkerMessage = std::string("esc\x1B", 4);
-    window->LogWorkerMessage();
+    window->LogWorkerMessage(std::string("esc\x1B", 4));
     EXPECT_EQ(view.log.back(), "esc\u241B");  // shown, never acted upon
 }
 

@@ -1,5 +1,7 @@
 // The boot-loader console in the window: Init boot, ERASE, Restart, Abort and Timer1.
 #include "console/boot_console.h"
+#include "console/log_text.h"
+#include "serial/exceptions.h"
 #include "serial/port.h"
 #include "ui/logic/window_logic.h"
 
@@ -36,21 +38,48 @@ class WindowLogic::ConsoleBusy {
     WindowLogic& window_;
 };
 
+// The record is appended once the job has ended, on every path; an error still escapes.
+template <typename Job>
+void WindowLogic::RecordedConsoleJob(const char* operation, Job&& job) {
+    JobRecord record = BeginJob(operation, portName_);
+    lastLogLine_.clear();
+    try {
+        const bool ok = job();
+        EndJob(record, ok, false, LastShownLine(lastLogLine_));
+    } catch (const EAbort&) {
+        EndJob(record, false, true, LastShownLine(lastLogLine_));
+        journal_.Record(record);
+        throw;
+    } catch (const std::exception& error) {
+        EndJob(record, false, false, error.what());
+        journal_.Record(record);
+        throw;
+    }
+    journal_.Record(record);
+}
+
 void WindowLogic::BInitClick() {
-    ConsoleBusy busy(*this);
-    ConsoleHostImpl host(*this);
-    InitBoot(PortHandle, host);
+    RecordedConsoleJob("Init boot", [&] {
+        ConsoleBusy busy(*this);
+        ConsoleHostImpl host(*this);
+        return InitBoot(PortHandle, host);
+    });
 }
 
 void WindowLogic::BEraseClick() {
-    ConsoleBusy busy(*this);
-    ConsoleHostImpl host(*this);
-    EraseAll(PortHandle, host);
+    RecordedConsoleJob("ERASE", [&] {
+        ConsoleBusy busy(*this);
+        ConsoleHostImpl host(*this);
+        return EraseAll(PortHandle, host);
+    });
 }
 
 void WindowLogic::BRestartClick() {
-    ConsoleHostImpl host(*this);
-    RestartReceiver(PortHandle, host);
+    RecordedConsoleJob("Restart", [&] {
+        ConsoleHostImpl host(*this);
+        RestartReceiver(PortHandle, host);
+        return true;
+    });
 }
 
 // The workers are told first: a worker that starts a request after the abort below then sees

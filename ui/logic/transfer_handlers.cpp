@@ -4,6 +4,8 @@
 #include <climits>
 #include <filesystem>
 
+#include "console/log_text.h"
+#include "journal/sha256.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "transfer/load_command.h"
@@ -39,7 +41,22 @@ void WindowLogic::BLoadClick() {
     if (answer.empty()) return;
     LoadFileName = ChosenFile(answer, OpenDialog1);
     const std::string base = view_.BaseText();
+    const LoadMode mode =
+        LoadModeFor(view_.Checked(Control::CSVEC), view_.Checked(Control::CCHang));
+    transferRecord_ = BeginJob("Load to IRD", portName_);
+    transferRecord_.mode = LoadModeText(mode, base);
+    transferRecord_.file = LoadFileName;
+    try {
+        StartLoad(mode, base);
+    } catch (const std::exception& error) {
+        // The load ends before its worker: recorded here, since no finished handler will run.
+        EndJob(transferRecord_, false, dynamic_cast<const EAbort*>(&error), error.what());
+        journal_.Record(transferRecord_);
+        throw;
+    }
+}
 
+void WindowLogic::StartLoad(LoadMode mode, const std::string& base) {
     LoadFile.Assign(LoadFileName);
     if (!LoadFile.OpenForReading()) throw Exception(LoadFile.Error());
     const int64_t size = LoadFile.Size();
@@ -53,8 +70,15 @@ void WindowLogic::BLoadClick() {
     }
     SetGaugeMaximum(static_cast<uint32_t>(size));
 
-    const LoadMode mode =
-        LoadModeFor(view_.Checked(Control::CSVEC), view_.Checked(Control::CCHang));
+    // The image's fingerprint, before the boot loader is told of it; a file that cannot be
+    // hashed still loads.
+    uint64_t hashed = 0;
+    std::string why;
+    transferRecord_.sha256 = Sha256OfFile(LoadFileName, hashed, why);
+    AddLogLine(transferRecord_.sha256.empty()
+                   ? why
+                   : FingerprintLine(LoadFileName, hashed, transferRecord_.sha256));
+
     const std::string line = LoadCommandLine(mode, base, static_cast<uint32_t>(size));
     try {
         if (mode == LoadMode::Chdataimg) AddLogLine(LoadCommandLogEntry(mode, line));
@@ -87,6 +111,8 @@ void WindowLogic::BSaveClick() {
 void WindowLogic::BDlClick() {
     if (SaveFileName.empty()) return;
     AddLogLine("Select in reciever menu \"Transfer programm\"");
+    transferRecord_ = BeginJob("Load from IRD", portName_);
+    transferRecord_.file = SaveFileName;
     SetBusy();
     ReceiveWorker = std::make_unique<RDThread>(handOver_, SaveFileName);
     ReceiveWorker->OnTerminate = [this] { ReceiveFinished(); };
@@ -120,8 +146,8 @@ void WindowLogic::ShowNewProgress() {
     ShowTransferProgress();
 }
 
-void WindowLogic::LogWorkerMessage() {
-    AddLogLine(WorkerMessage);
+void WindowLogic::LogWorkerMessage(const std::string& line) {
+    AddLogLine(line);
 }
 
 void WindowLogic::ShowTransferProgress() {
@@ -149,10 +175,24 @@ void WindowLogic::SendFinished() {
     LoadFile.Close();
     SetIdle();
     view_.Beep();
+    RecordTransfer(*SendWorker, transferRecord_.sha256);
 }
 
 void WindowLogic::ReceiveFinished() {
     ReceiveWorker->Join();
     SetIdle();
     view_.Beep();
+    RecordTransfer(*ReceiveWorker, ReceiveWorker->Sha256());
+}
+
+// After the window is given back: the record's write is no part of the transfer.
+void WindowLogic::RecordTransfer(const TransferWorker& worker, const std::string& sha256) {
+    JobRecord& record = transferRecord_;
+    record.bytes = tally_.bytes;
+    record.retries = tally_.retries;
+    record.sha256 = sha256;
+    const double seconds = std::chrono::duration<double>(tally_.lastBlock - tally_.started).count();
+    record.rate = tally_.bytes > 0 && seconds > 0 ? tally_.bytes / seconds : 0;
+    EndJob(record, worker.Completed(), worker.Terminated(), LastShownLine(tally_.lastLine));
+    journal_.Record(record);
 }

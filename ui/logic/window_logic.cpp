@@ -5,12 +5,13 @@
 #include <algorithm>
 
 #include "console/log_text.h"
+#include "journal/state_folder.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
 
 using namespace std::chrono_literals;
 
-WindowLogic::WindowLogic(WindowView& view)
+WindowLogic::WindowLogic(WindowView& view, const std::string& stateFolder)
     : ListPorts([](std::vector<std::string>& list) { ListComPorts(list); }),
       OpenDialog1{FileDialogSettings::Kind::Open,
                   {{"Image File", "*.img"}, {"Binarry file", "*.bin"}, {"All", "*.*"}},
@@ -18,8 +19,15 @@ WindowLogic::WindowLogic(WindowView& view)
       SaveDialog1{FileDialogSettings::Kind::Save,
                   {{"Image file", "*.img"}, {"Binarry file", "*.bin"}, {"All", "*.*"}},
                   "img"},
+      SaveLogDialog{FileDialogSettings::Kind::Save,
+                    {{"Log file", "*.log"}, {"Text file", "*.txt"}, {"All", "*.*"}},
+                    "log"},
       view_(view),
-      handOver_(view) {}
+      handOver_(view),
+      // A problem with the files is told in the window's log alone: it cannot go to the file.
+      journal_(StateFolder(stateFolder), [this](const std::string& line) {
+          view_.AddLogLine(line);
+      }) {}
 
 WindowLogic::~WindowLogic() {
     FormClose();
@@ -70,6 +78,10 @@ void WindowLogic::Changed(Control control) {
 
 void WindowLogic::TimerFired(Timer timer) {
     Guard([&] { timer == Timer::Timer1 ? Timer1Timer() : ShowNewProgress(); });
+}
+
+void WindowLogic::LogMenuChosen(LogMenu item) {
+    Guard([&] { item == LogMenu::SaveAs ? SaveLogClick() : OpenLogFolderClick(); });
 }
 
 void WindowLogic::Closing() {
@@ -134,7 +146,10 @@ void WindowLogic::AppException(const std::exception& error) {
 }
 
 void WindowLogic::AddLogLine(const std::string& bytes) {
-    view_.AddLogLine(DisplayText(bytes));
+    const std::string text = DisplayText(bytes);
+    view_.AddLogLine(text);
+    lastLogLine_ = text;
+    journal_.Log(portName_, text);
 }
 
 void WindowLogic::FormClose() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -17,14 +18,18 @@
 #include <string>
 #include <vector>
 
+#include "journal/journal.h"
 #include "transfer/file_of_bytes.h"
+#include "transfer/load_command.h"
 #include "ui/logic/hand_over.h"
 #include "ui/logic/window_view.h"
 #include "ui/logic/workers.h"
 
 class WindowLogic {
   public:
-    explicit WindowLogic(WindowView& view);
+    // stateFolder: where the log and the record of jobs are kept, as the command line chose it;
+    // empty for the usual place (journal/state_folder.h).
+    explicit WindowLogic(WindowView& view, const std::string& stateFolder = {});
     // Closes as FormClose does.
     ~WindowLogic();
     WindowLogic(const WindowLogic&) = delete;
@@ -36,6 +41,7 @@ class WindowLogic {
     void Clicked(Control control);                            // a button's handler
     void Changed(Control control);                            // ComBoxChange
     void TimerFired(Timer timer);
+    void LogMenuChosen(LogMenu item);
     void Closing();  // FormClose
 
     // The handlers. Errors escape them.
@@ -54,6 +60,10 @@ class WindowLogic {
     void BSaveClick();
     void BDlClick();
     void Timer1Timer();
+    // The log's menu: the log's lines into a file the operator chooses (UTF-8, LF); the folder
+    // of the daily log files opened in the file manager (made first if it is not there yet).
+    void SaveLogClick();
+    void OpenLogFolderClick();
     // The error box for an error that escaped a handler: its message, with a full stop added
     // when the last character sorts after "."; EAbort is never shown.
     void AppException(const std::exception& error);
@@ -65,7 +75,8 @@ class WindowLogic {
     // The busy state and what the workers have the window do for them.
     void SetBusy();
     void SetIdle();
-    void LogWorkerMessage();
+    // A line a worker handed over, added to the log.
+    void LogWorkerMessage(const std::string& line);
     void ShowTransferProgress();
     void SendFinished();
     void ReceiveFinished();
@@ -80,14 +91,13 @@ class WindowLogic {
     // Appends the machine's serial ports to a list; tests choose their own.
     std::function<void(std::vector<std::string>& list)> ListPorts;
 
-    // The settings of the two file dialogs.
+    // The settings of the file dialogs.
     const FileDialogSettings OpenDialog1;
     const FileDialogSettings SaveDialog1;
+    const FileDialogSettings SaveLogDialog;
 
-    // The values the window shares with its workers. WorkerMessage is written by the running
-    // worker just before it hands it over; TransferProgress is written by it after each block
-    // and looked at by the window.
-    std::string WorkerMessage;
+    // The running worker's count of bytes: written by it after each block and looked at by the
+    // window.
     std::atomic<uint32_t> TransferProgress{0};
     // The file being sent: opened by "Load to IRD", closed by SendFinished.
     std::string LoadFileName;
@@ -99,6 +109,15 @@ class WindowLogic {
     // The last worker of each kind started; kept after it ends, for "Abort".
     std::unique_ptr<DLThread> SendWorker;
     std::unique_ptr<RDThread> ReceiveWorker;
+
+    // What the running worker has told of its transfer: written by the worker, read by the
+    // window once it has joined the worker.
+    struct TransferTally {
+        uint64_t bytes = 0;
+        unsigned retries = 0;
+        std::string lastLine;
+        std::chrono::steady_clock::time_point started{}, lastBlock{};
+    };
 
   private:
     friend class WindowReport;
@@ -115,12 +134,23 @@ class WindowLogic {
     void ShowNewProgress();
     void ShowGauge(uint32_t position, uint32_t maximum);
     void StopWorker(TransferWorker* worker);
+    // Load to IRD once the file is chosen: open it, announce it, start the worker.
+    void StartLoad(LoadMode mode, const std::string& base);
+    // Runs a console job and records it, however it ends.
+    template <typename Job>
+    void RecordedConsoleJob(const char* operation, Job&& job);
+    // Ends the running transfer's record and appends it.
+    void RecordTransfer(const TransferWorker& worker, const std::string& sha256);
 
     WindowView& view_;
     HandOver handOver_;
     bool closing_ = false;
     int timer1Interval_ = 10000;
     std::string portName_;  // the port last opened
+    std::string lastLogLine_;
+    Journal journal_;
+    JobRecord transferRecord_;  // of the running or last transfer
+    TransferTally tally_;
     uint32_t shownProgress_ = 0;
     uint32_t gaugePosition_ = 0;
     uint32_t gaugeMaximum_ = 100;

@@ -11,15 +11,17 @@ class WindowLogic;
 
 class WindowReport : public TransferReport {
   public:
-    WindowReport(WindowLogic& window, const TransferWorker& worker)
-        : window_(window), worker_(worker) {}
+    WindowReport(WindowLogic& window, const TransferWorker& worker);
 
     void Log(const std::string& line) override;
+    void LogAftermath(const std::string& line) override;
     void Progress(uint32_t bytes) override;
     void AnnouncedSize(uint32_t size) override;
     void Beep() override;
     bool StopRequested() override { return worker_.Terminated(); }
     void PortGone() override;
+    void Started() override;
+    void Retried() override;
 
   private:
     WindowLogic& window_;

@@ -27,6 +27,9 @@ enum class Control {
     Babort
 };
 
+// The log's context menu entries that are behaviour; Copy and Select All are the toolkit's.
+enum class LogMenu { SaveAs, OpenFolder };
+
 // The timers the view runs for the logic: Timer1 bounds the console operations' waits, the
 // progress poll shows a running transfer's count. Each expiry goes to WindowLogic::TimerFired.
 enum class Timer { Timer1, ProgressPoll };
@@ -90,4 +93,8 @@ class WindowView {
     virtual void ShowErrorBox(const std::string& text) = 0;
     // A modal file dialog; the path as chosen or typed, or empty when it was cancelled.
     virtual std::string ChooseFile(const FileDialogSettings& dialog) = 0;
+    // Every line of the log as it is shown, each ended by a line feed.
+    virtual std::string LogText() = 0;
+    // Shows the folder in the desktop's file manager (no shell command built from the path).
+    virtual void OpenFolder(const std::string& path) = 0;
 };

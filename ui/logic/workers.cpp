@@ -1,5 +1,6 @@
 #include "ui/logic/workers.h"
 
+#include "journal/sha256.h"
 #include "serial/port.h"
 #include "transfer/receive_file.h"
 #include "transfer/send_file.h"
@@ -43,5 +44,11 @@ bool DLThread::Execute(TransferReport& report) {
 }
 
 bool RDThread::Execute(TransferReport& report) {
-    return ReceiveFile(PortHandle, fileName_, report);
+    if (!ReceiveFile(PortHandle, fileName_, report)) return false;
+    // Read back from the disk once the transfer is over: the fingerprint of what is stored.
+    uint64_t size = 0;
+    std::string why;
+    sha256_ = Sha256OfFile(fileName_, size, why);
+    report.Log(sha256_.empty() ? why : FingerprintLine(fileName_, size, sha256_));
+    return true;
 }

@@ -75,15 +75,19 @@ class DLThread : public TransferWorker {
     uint32_t size_;
 };
 
-// Receives into the file named fileName.
+// Receives into the file named fileName; once the image is in place, logs its fingerprint.
 class RDThread : public TransferWorker {
   public:
     RDThread(HandOver& window, std::string fileName)
         : TransferWorker(window), fileName_(std::move(fileName)) {}
+
+    // The stored file's SHA-256; empty unless the transfer completed. Read once joined.
+    const std::string& Sha256() const { return sha256_; }
 
   protected:
     bool Execute(TransferReport& report) override;
 
   private:
     std::string fileName_;
+    std::string sha256_;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -117,7 +118,8 @@ void PaintAsGauge(QProgressBar* gauge) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), logic_(*this) {
+TForm1::TForm1(QWidget* parent, const std::string& stateFolder)
+    : QWidget(parent), logic_(*this, stateFolder) {
     setWindowTitle("Trovelin");
     BuildControls();
     ConnectHandlers();
@@ -149,6 +151,8 @@ void TForm1::BuildControls() {
     Log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Log->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);  // long hex runs too
     Log->setTabChangesFocus(true);  // Tab leaves the log, as from any other control
+    Log->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Log, &QWidget::customContextMenuRequested, this, &TForm1::ShowLogMenu);
 
     VeltStatusBar1 = new TVeltStatusBar(this);
     VeltStatusBar1->SetAlign(alTop);

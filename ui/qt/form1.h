@@ -20,7 +20,8 @@
 class TForm1 : public QWidget, public WindowView {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // stateFolder: where the log and the record are kept; empty for the usual place.
+    explicit TForm1(QWidget* parent = nullptr, const std::string& stateFolder = {});
     ~TForm1() override;
 
     // The components, in the order the window holds them.
@@ -68,11 +69,16 @@ class TForm1 : public QWidget, public WindowView {
     void Beep() override;
     void ShowErrorBox(const std::string& text) override;
     std::string ChooseFile(const FileDialogSettings& dialog) override;
+    std::string LogText() override;
+    void OpenFolder(const std::string& path) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The log's context menu: Copy and Select All are the text field's own; the rest is the
+    // logic's.
+    void ShowLogMenu(const QPoint& position);
     void BuildControls();
     void ConnectHandlers();
     QWidget* Widget(Control control) const;

@@ -1,5 +1,8 @@
 // What the logic asks of the window, carried out with Qt.
 #include <QApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QUrl>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -147,4 +150,28 @@ std::string TForm1::ChooseFile(const FileDialogSettings& settings) {
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first().toStdString();
+}
+
+std::string TForm1::LogText() {
+    std::string text = Log->toPlainText().toStdString();
+    if (!text.empty()) text += '\n';
+    return text;
+}
+
+void TForm1::OpenFolder(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void TForm1::ShowLogMenu(const QPoint& position) {
+    QMenu menu(Log);
+    QAction* copy = menu.addAction("Copy", Log, &QPlainTextEdit::copy);
+    copy->setEnabled(Log->textCursor().hasSelection());
+    menu.addAction("Select All", Log, &QPlainTextEdit::selectAll);
+    menu.addSeparator();
+    QAction* save = menu.addAction("Save log as...");
+    QAction* folder = menu.addAction("Open log folder");
+    // The menu's own loop is done before the logic runs: no event is processed inside it.
+    QAction* chosen = menu.exec(Log->mapToGlobal(position));
+    if (chosen == save) logic_.LogMenuChosen(LogMenu::SaveAs);
+    if (chosen == folder) logic_.LogMenuChosen(LogMenu::OpenFolder);
 }

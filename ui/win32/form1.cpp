@@ -1,6 +1,9 @@
 // The window's controls: what each shows, where it sits, and where its events go.
 #include "ui/win32/form1.h"
 
+#include <commctrl.h>
+#include <windowsx.h>
+
 #include <cwchar>
 #include <stdexcept>
 
@@ -108,7 +111,8 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance) : instance_(instance), logic_(*this) {
+TForm1::TForm1(HINSTANCE instance, const std::string& stateFolder)
+    : instance_(instance), logic_(*this, stateFolder) {
     RegisterFormClass(instance, WindowProc);
     // Placed as designed; sized below, once the DPI of its screen is known.
     CreateWindowExW(FormExStyle, ClassName, L"Trovelin", FormStyle, 191, 114, 0, 0, nullptr,
@@ -141,6 +145,14 @@ void TForm1::CreateControls() {
         }
     }
     SendMessageW(Log, EM_SETLIMITTEXT, 0, 0);  // the log grows for the life of the window
+    // The edit control shows a menu of its own; the log's menu comes to the window instead.
+    SetWindowSubclass(
+        Log,
+        [](HWND edit, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) -> LRESULT {
+            if (message == WM_CONTEXTMENU) return SendMessageW(GetParent(edit), message, w, l);
+            return DefSubclassProc(edit, message, w, l);
+        },
+        1, 0);
     for (const wchar_t* base : {L"1FC10000", L"1FCE0000", L"1FCFC000"}) {
         SendMessageW(CHBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(base));
     }
@@ -280,6 +292,10 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             if (HBRUSH brush = BackgroundOf(reinterpret_cast<HWND>(l), reinterpret_cast<HDC>(w)))
                 return reinterpret_cast<LRESULT>(brush);
             break;
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(w) != Log) break;
+            ShowLogMenu(POINT{GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+            return 0;
         case WM_DRAWITEM:
             return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
         case WM_ACTIVATE:

@@ -23,7 +23,8 @@
 class TForm1 : public WindowView {
   public:
     // Creates the window and its controls, hidden.
-    explicit TForm1(HINSTANCE instance);
+    // stateFolder: where the log and the record are kept; empty for the usual place.
+    explicit TForm1(HINSTANCE instance, const std::string& stateFolder = {});
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -76,8 +77,13 @@ class TForm1 : public WindowView {
     void Beep() override;
     void ShowErrorBox(const std::string& text) override;
     std::string ChooseFile(const FileDialogSettings& dialog) override;
+    std::string LogText() override;
+    void OpenFolder(const std::string& path) override;
 
   private:
+    // The log's context menu: Copy and Select All are the edit control's own; the rest is the
+    // logic's. at is in screen coordinates, or (-1, -1) from the keyboard.
+    void ShowLogMenu(POINT at);
     struct FontDeleter {
         void operator()(HFONT font) const { DeleteObject(font); }
     };

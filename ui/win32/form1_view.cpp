@@ -2,6 +2,7 @@
 #include "ui/win32/form1.h"
 
 #include <commdlg.h>
+#include <shellapi.h>
 
 #include <vector>
 
@@ -195,4 +196,41 @@ std::string TForm1::ChooseFile(const FileDialogSettings& settings) {
     if (save && settings.promptBeforeReplace) dialog.Flags |= OFN_OVERWRITEPROMPT;
     const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
     return chosen ? Narrow(path.data()) : std::string();
+}
+
+std::string TForm1::LogText() {
+    std::wstring text(GetWindowTextLengthW(Log) + 1, L'\0');
+    text.resize(GetWindowTextW(Log, text.data(), static_cast<int>(text.size())));
+    std::string lines = Narrow(text);
+    if (!lines.empty()) lines += "\r\n";
+    return lines;
+}
+
+void TForm1::OpenFolder(const std::string& path) {
+    // The folder itself is opened, by Explorer: no command line is made of its name.
+    ShellExecuteW(hwnd_, L"open", Widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::ShowLogMenu(POINT at) {
+    enum { Copy = 1, SelectAll, SaveAs, OpenFolder };
+    if (at.x == -1 && at.y == -1) {  // from the keyboard: at the log's corner
+        at = {0, 0};
+        ClientToScreen(Log, &at);
+    }
+    DWORD start = 0, end = 0;
+    SendMessageW(Log, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING | (start == end ? MF_GRAYED : 0), Copy, L"Copy");
+    AppendMenuW(menu, MF_STRING, SelectAll, L"Select All");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, SaveAs, L"Save log as...");
+    AppendMenuW(menu, MF_STRING, OpenFolder, L"Open log folder");
+    // The menu's own loop is done before the logic runs: no event is processed inside it.
+    const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_,
+                                       nullptr);
+    DestroyMenu(menu);
+    if (chosen == Copy) SendMessageW(Log, WM_COPY, 0, 0);
+    if (chosen == SelectAll) SendMessageW(Log, EM_SETSEL, 0, -1);
+    if (chosen == SaveAs) logic_.LogMenuChosen(LogMenu::SaveAs);
+    if (chosen == OpenFolder) logic_.LogMenuChosen(LogMenu::OpenFolder);
 }

@@ -1,5 +1,6 @@
 // trovelin.exe: the window. Optional arguments: ports to offer in the selector besides the
-// machine's own; the first is opened instead of the first listed.
+// machine's own; the first is opened instead of the first listed. --state-dir DIR keeps the log
+// and the record of jobs in DIR.
 #include <exception>
 #include <string>
 #include <vector>
@@ -11,14 +12,25 @@
 
 namespace {
 
-std::vector<std::string> PortsNamed() {
+struct Arguments {
     std::vector<std::string> ports;
+    std::string stateFolder;  // --state-dir DIR
+};
+
+Arguments ReadArguments() {
+    Arguments a;
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 1; arguments && i < count; ++i)
-        ports.push_back(Narrow(arguments[i]));
+    for (int i = 1; arguments && i < count; ++i) {
+        const std::string argument = Narrow(arguments[i]);
+        if (argument == "--state-dir" && i + 1 < count) {
+            a.stateFolder = Narrow(arguments[++i]);
+        } else {
+            a.ports.push_back(argument);
+        }
+    }
     LocalFree(arguments);
-    return ports;
+    return a;
 }
 
 }  // namespace
@@ -27,8 +39,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     try {
-        TForm1 form(instance);
-        form.FormCreate(PortsNamed());
+        const Arguments arguments = ReadArguments();
+        TForm1 form(instance, arguments.stateFolder);
+        form.FormCreate(arguments.ports);
         form.Show(showCommand);
         return form.Run();
     } catch (const std::exception& error) {

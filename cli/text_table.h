@@ -1,0 +1,13 @@
+// A plain table for a terminal: columns padded to their widest cell, two blanks apart.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using TableRow = std::vector<std::string>;
+
+// rows[0] is the header. Columns for which numeric is true are aligned right; the last column
+// is not padded, and no line ends in blanks.
+std::string TextTable(const std::vector<TableRow>& rows,
+                      const std::function<bool(size_t column)>& numeric);

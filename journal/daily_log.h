@@ -1,0 +1,27 @@
+// The log kept on disk: every line the window or trovelin-cli logs goes, with its date, time
+// and port, into the day's file log/YYYY-MM-DD.log, each entry in one write at the file's end
+// (several programs may log at once). A day's first entry removes the files older than
+// KeepDays. Not thread-safe: the Journal serialises its callers.
+#pragma once
+
+#include <string>
+
+#include "journal/local_time.h"
+
+constexpr int KeepDays = 90;
+
+class DailyLog {
+  public:
+    explicit DailyLog(std::string folder) : folder_(std::move(folder)) {}
+
+    // Writes text (display text; a line break starts a further line, stamped again) for port.
+    // False, with why set, when it could not.
+    bool Write(const std::string& port, const std::string& text, WallClock::time_point when,
+               std::string& why);
+
+  private:
+    void RemoveOldFiles(WallClock::time_point today);
+
+    std::string folder_;
+    std::string day_;  // the day of the last entry
+};

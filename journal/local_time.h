@@ -1,0 +1,16 @@
+// The local time as the journal writes it: a record's start and end in ISO 8601 with the
+// offset from UTC (2024-05-01T14:03:07+02:00), so that a record read elsewhere, or across a
+// change to summer time, still says when it was; the log's stamp and its file's date.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+using WallClock = std::chrono::system_clock;
+
+// "2024-05-01T14:03:07+02:00".
+std::string IsoTime(WallClock::time_point when);
+// "2024-05-01 14:03:07".
+std::string StampText(WallClock::time_point when);
+// "2024-05-01".
+std::string DateText(WallClock::time_point when);

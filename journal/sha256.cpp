@@ -1,0 +1,45 @@
+#include "journal/sha256.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+std::string Sha256::HexDigest() {
+    uint8_t digest[32];
+    if (!Finish(digest)) return {};
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (uint8_t byte : digest) {
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
+    }
+    return text;
+}
+
+std::string Sha256OfFile(const std::string& path, uint64_t& size, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot read \"" + path + "\" for its SHA-256: " + std::strerror(errno);
+        return {};
+    }
+    Sha256 hash;
+    std::vector<char> buffer(1 << 16);
+    size = 0;
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        hash.Update(buffer.data(), static_cast<size_t>(in.gcount()));
+        size += static_cast<uint64_t>(in.gcount());
+    }
+    if (in.bad()) {
+        why = "cannot read \"" + path + "\" for its SHA-256";
+        return {};
+    }
+    std::string digest = hash.HexDigest();
+    if (digest.empty()) why = "the system's SHA-256 failed for \"" + path + "\"";
+    return digest;
+}
+
+std::string FingerprintLine(const std::string& path, uint64_t size, const std::string& sha256) {
+    return "\"" + path + "\": " + std::to_string(size) + " bytes, SHA-256 " + sha256;
+}
