@@ -145,6 +145,9 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
                               "model, serial number and\nUSB id, and its stable name where it "
                               "has one.");
     ports->add_flag("--json", a.json, "print the list as JSON");
+    ports->add_flag("--watch", a.watch,
+                    "then print a line for each port that appears (+) or goes (-), until "
+                    "Ctrl-C;\nwith --json, one object a line");
 
     CLI::App* init = Command(app, "init", "bring the boot loader to its prompt (\"Init boot\")",
                              "Sends ESC for up to 10 s while you switch the receiver on; "

@@ -23,6 +23,7 @@ struct Arguments {
     std::string stateDir;            // --state-dir: where the log and the record are kept
     std::string since;               // history --since: a date, YYYY-MM-DD
     std::string historyPort;         // history --port
+    bool watch = false;              // ports --watch
     std::vector<std::string> ports;  // the --port options, then the lines of --ports-from
     bool portsFromFile = false;      // --ports-from was given: a load on several ports
     bool svec = false;

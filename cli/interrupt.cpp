@@ -27,10 +27,10 @@ sigset_t StopSignals() {
 
 // The signals are blocked in every thread and taken by one watcher with sigwait, so that the
 // abort runs as ordinary code rather than inside a signal handler.
-InterruptWatch::InterruptWatch(std::vector<int> ports) {
+InterruptWatch::InterruptWatch(std::vector<int> ports, std::function<void()> onInterrupt) {
     const sigset_t signals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    watcher_ = std::thread([signals, ports = std::move(ports)] {
+    watcher_ = std::thread([signals, ports = std::move(ports), then = std::move(onInterrupt)] {
         for (;;) {
             int received = 0;
             if (sigwait(&signals, &received) != 0) continue;
@@ -44,6 +44,7 @@ InterruptWatch::InterruptWatch(std::vector<int> ports) {
                 } catch (const Exception&) {
                 }
             }
+            if (then) then();
         }
     });
 }

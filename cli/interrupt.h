@@ -7,14 +7,16 @@
 // other state go away. An interrupt after that changes nothing; the program ends as it would.
 #pragma once
 
+#include <functional>
 #include <thread>
 #include <vector>
 
 class InterruptWatch {
   public:
-    // Starts watching; ports are the handles whose transfers an interrupt aborts. Call it
-    // before any other thread starts, so that every thread keeps the signals blocked.
-    explicit InterruptWatch(std::vector<int> ports);
+    // Starts watching; ports are the handles whose transfers an interrupt aborts, and
+    // onInterrupt runs (on the watch's thread) after them. Call it before any other thread
+    // starts, so that every thread keeps the signals blocked.
+    explicit InterruptWatch(std::vector<int> ports, std::function<void()> onInterrupt = {});
     ~InterruptWatch();
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;

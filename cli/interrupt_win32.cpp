@@ -2,6 +2,7 @@
 // thread of its own, so the abort runs there as ordinary code. The handler and the end of the
 // watch share a lock, so that no abort runs once the watch has ended.
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace {
 std::atomic<bool> interrupted{false};
 std::mutex watching;
 std::vector<int> watchedPorts;  // under watching; none once the watch has ended
+std::function<void()> then;     // under watching: what an interrupt does after the aborts
 bool watched = false;           // under watching: a watch exists
 
 BOOL WINAPI OnControl(DWORD event) {
@@ -31,15 +33,17 @@ BOOL WINAPI OnControl(DWORD event) {
         } catch (const Exception&) {
         }
     }
+    if (then) then();
     return TRUE;
 }
 
 }  // namespace
 
-InterruptWatch::InterruptWatch(std::vector<int> ports) {
+InterruptWatch::InterruptWatch(std::vector<int> ports, std::function<void()> onInterrupt) {
     {
         std::lock_guard lock(watching);
         watchedPorts = std::move(ports);
+        then = std::move(onInterrupt);
         watched = true;
     }
     SetConsoleCtrlHandler(OnControl, TRUE);
@@ -48,6 +52,7 @@ InterruptWatch::InterruptWatch(std::vector<int> ports) {
 InterruptWatch::~InterruptWatch() {
     std::lock_guard lock(watching);
     watchedPorts.clear();
+    then = nullptr;
     watched = false;
 }
 

@@ -19,6 +19,7 @@
 #include "cli/output.h"
 #include "cli/parallel_load.h"
 #include "cli/port_listing.h"
+#include "cli/port_watching.h"
 #include "console/boot_console.h"
 #include "console/log_text.h"
 #include "console/plain_host.h"
@@ -47,6 +48,15 @@ int ListPorts(bool json, Output& out) {
     out.Text(json ? PortsJson(ports) : PortsText(ports));
     if (ports.empty() && !json) out.Error("trovelin-cli: no serial port found");
     return ExitOk;
+}
+
+// The ports, then their comings and goings until Ctrl-C.
+int WatchPorts(bool json, Output& out) {
+    PortWatching watching(
+        json, [&out](const std::string& text) { out.Text(text); },
+        [&out](const std::string& line) { out.Error(line); });
+    InterruptWatch interrupt({}, [&watching] { watching.Stop(); });
+    return watching.Run();
 }
 
 // A report whose progress is the status line, for the one transfer of the run.
@@ -198,7 +208,7 @@ int main(int argc, char** argv) {
     const Arguments& a = std::get<Arguments>(parsed);
 
     Output out;
-    if (a.command == "ports") return ListPorts(a.json, out);
+    if (a.command == "ports") return a.watch ? WatchPorts(a.json, out) : ListPorts(a.json, out);
     if (a.command == "history") return PrintHistory(a, out);
 
     Journal journal(StateFolder(a.stateDir),

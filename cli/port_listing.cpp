@@ -33,7 +33,13 @@ size_t Utf8Length(const std::string& text, size_t i) {
     return code < min || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
-std::string What(const PortInfo& port) {
+std::string JsonValue(const std::string& text) {
+    return text.empty() ? "null" : JsonString(text);
+}
+
+}  // namespace
+
+std::string PortDescription(const PortInfo& port) {
     std::string text = port.description;
     std::string product = port.maker;
     if (!port.model.empty()) product += (product.empty() ? "" : " ") + port.model;
@@ -43,12 +49,6 @@ std::string What(const PortInfo& port) {
     return text;
 }
 
-std::string JsonValue(const std::string& text) {
-    return text.empty() ? "null" : JsonString(text);
-}
-
-}  // namespace
-
 std::string PortsText(const std::vector<PortInfo>& ports) {
     size_t width = 0;
     for (const auto& port : ports)
@@ -56,7 +56,7 @@ std::string PortsText(const std::vector<PortInfo>& ports) {
     std::string text;
     for (const auto& port : ports) {
         const std::string indent(width + 2, ' ');
-        text += port.path + std::string(width + 2 - port.path.size(), ' ') + What(port) + "\n";
+        text += port.path + std::string(width + 2 - port.path.size(), ' ') + PortDescription(port) + "\n";
         if (!port.stableName.empty()) text += indent + "stable name: " + port.stableName + "\n";
     }
     return text;
@@ -65,16 +65,18 @@ std::string PortsText(const std::vector<PortInfo>& ports) {
 std::string PortsJson(const std::vector<PortInfo>& ports) {
     std::string text = "[";
     for (size_t i = 0; i < ports.size(); ++i) {
-        const PortInfo& p = ports[i];
         text += i == 0 ? "\n" : ",\n";
-        text += "  {\"path\": " + JsonValue(p.path) +
-                ", \"description\": " + JsonValue(p.description) +
-                ", \"maker\": " + JsonValue(p.maker) + ", \"model\": " + JsonValue(p.model) +
-                ", \"serial_number\": " + JsonValue(p.serialNumber) +
-                ", \"usb_id\": " + JsonValue(p.usbId) +
-                ", \"stable_name\": " + JsonValue(p.stableName) + "}";
+        text += "  {" + PortJsonFields(ports[i]) + "}";
     }
     return text + (ports.empty() ? "]\n" : "\n]\n");
+}
+
+std::string PortJsonFields(const PortInfo& p) {
+    return "\"path\": " + JsonValue(p.path) + ", \"description\": " + JsonValue(p.description) +
+           ", \"maker\": " + JsonValue(p.maker) + ", \"model\": " + JsonValue(p.model) +
+           ", \"serial_number\": " + JsonValue(p.serialNumber) +
+           ", \"usb_id\": " + JsonValue(p.usbId) +
+           ", \"stable_name\": " + JsonValue(p.stableName);
 }
 
 std::string JsonString(const std::string& text) {

@@ -11,9 +11,14 @@
 // the USB id); its stable name, where it has one, on an indented line below.
 std::string PortsText(const std::vector<PortInfo>& ports);
 
+// What the port is, on one line: the kind, the maker and model, the serial number, the USB id.
+std::string PortDescription(const PortInfo& port);
+
 // An array of objects with the keys path, description, maker, model, serial_number, usb_id and
 // stable_name; null where the system tells nothing.
 std::string PortsJson(const std::vector<PortInfo>& ports);
+// The members of one port's object in that array, without the braces.
+std::string PortJsonFields(const PortInfo& port);
 
 // text as a JSON string, quotes included. Quotes, backslashes and control characters are
 // escaped; bytes that are not UTF-8 (a Windows device text in its code page) are read as

@@ -1,8 +1,7 @@
 // What Windows tells of each COM port: the Plug and Play record of the device that owns the port
 // name, found through the COM port device interface. Its description ("USB Serial Port"), its
-// driver's maker, and for a USB adapter the vendor:product of its hardware ID (USB\VID_0403&
-// PID_6001) and the serial number that ends its instance ID (USB\VID_0403&PID_6001\A50285BI;
-// Windows makes up an ID with '&' in it for an adapter without one).
+// driver's maker, and for a USB adapter the vendor:product and serial number of its IDs
+// (port_info_win32.h).
 #include "serial/windows_api.h"
 // windows.h first
 #include <initguid.h>
@@ -15,6 +14,7 @@
 
 #include "serial/port.h"
 #include "serial/port_info.h"
+#include "serial/port_info_win32.h"
 
 namespace {
 
@@ -40,30 +40,47 @@ std::string PortName(HDEVINFO set, SP_DEVINFO_DATA& device) {
     return status == ERROR_SUCCESS && type == REG_SZ ? name : "";
 }
 
-// "0403:6001" from "USB\VID_0403&PID_6001&REV_0600", or empty.
-std::string UsbId(const std::string& hardwareId) {
-    const size_t vid = hardwareId.find("VID_");
-    const size_t pid = hardwareId.find("PID_");
-    if (hardwareId.rfind("USB\\", 0) != 0 || vid == std::string::npos || pid == std::string::npos) {
-        return "";
-    }
-    std::string id = hardwareId.substr(vid + 4, 4) + ":" + hardwareId.substr(pid + 4, 4);
-    for (char& c : id)
+bool StartsWith(const std::string& text, const char* start) {
+    return text.rfind(start, 0) == 0;
+}
+
+bool FromUsb(const std::string& id) {
+    return StartsWith(id, "USB\\") || StartsWith(id, "FTDIBUS\\");
+}
+
+// "0403:6001" from an ID that holds VID_0403 and PID_6001, or empty.
+std::string VendorProduct(const std::string& id) {
+    const size_t vid = id.find("VID_");
+    const size_t pid = id.find("PID_");
+    if (vid == std::string::npos || pid == std::string::npos) return "";
+    std::string text = id.substr(vid + 4, 4) + ":" + id.substr(pid + 4, 4);
+    for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return id;
+    return text;
+}
+
+std::string SerialNumber(const std::string& instanceId) {
+    if (StartsWith(instanceId, "FTDIBUS\\")) {
+        // FTDIBUS\VID_0403+PID_6001+A50285BIA\0000: the third field less the port's letter.
+        const size_t begin = instanceId.find('\\') + 1;
+        const std::string device = instanceId.substr(begin, instanceId.find('\\', begin) - begin);
+        const size_t plus = device.find('+');
+        const size_t serial = plus == std::string::npos ? plus : device.find('+', plus + 1);
+        if (serial == std::string::npos || device.size() - serial < 3) return "";
+        return device.substr(serial + 1, device.size() - serial - 2);
+    }
+    std::string last = instanceId.substr(instanceId.rfind('\\') + 1);
+    return last.find('&') == std::string::npos ? last : "";
 }
 
 void Describe(HDEVINFO set, SP_DEVINFO_DATA& device, PortInfo& info) {
     info.description = Property(set, device, SPDRP_DEVICEDESC);
     info.maker = Property(set, device, SPDRP_MFG);
-    info.usbId = UsbId(Property(set, device, SPDRP_HARDWAREID));
     char instance[512] = {};
-    if (!info.usbId.empty() &&
-        SetupDiGetDeviceInstanceIdA(set, &device, instance, sizeof instance, nullptr)) {
-        std::string id = instance;
-        std::string last = id.substr(id.rfind('\\') + 1);
-        if (last.find('&') == std::string::npos) info.serialNumber = last;
-    }
+    SetupDiGetDeviceInstanceIdA(set, &device, instance, sizeof instance, nullptr);
+    UsbIdentity usb = UsbIdentityOf(Property(set, device, SPDRP_HARDWAREID), instance);
+    info.usbId = std::move(usb.usbId);
+    info.serialNumber = std::move(usb.serialNumber);
 }
 
 struct DeviceList {
@@ -71,6 +88,14 @@ struct DeviceList {
 };
 
 }  // namespace
+
+UsbIdentity UsbIdentityOf(const std::string& hardwareId, const std::string& instanceId) {
+    UsbIdentity usb;
+    if (FromUsb(hardwareId)) usb.usbId = VendorProduct(hardwareId);
+    if (usb.usbId.empty() && FromUsb(instanceId)) usb.usbId = VendorProduct(instanceId);
+    if (!usb.usbId.empty() && FromUsb(instanceId)) usb.serialNumber = SerialNumber(instanceId);
+    return usb;
+}
 
 std::vector<PortInfo> ListPortInfo() {
     std::vector<std::string> names;

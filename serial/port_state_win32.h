@@ -51,6 +51,9 @@ class AsyncRequest {
     void Ended() { inFlight_ = false; }
     // Cancels the transfer; the port's mutex is held.
     void Abort();
+    // This program cancelled the transfer (AbortPortIo or ClosePort), as opposed to a driver
+    // that ended it because its device went away.
+    bool AbortedHere();
 
   private:
     std::shared_ptr<PortState> port_;

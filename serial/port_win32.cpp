@@ -9,8 +9,9 @@
 // Under Wine, which the tests run on, some calls behave differently from Windows; each is
 // handled where it shows: a read interval of MAXDWORD (a "return at once" mode) is never
 // handed to the driver, since Wine leaves such reads pending; a pending WaitCommEvent is ended
-// by setting the mask, since CancelIoEx does not end it there; and bytes that were already
-// waiting when a line-event wait began do not count as an event, though Wine reports them.
+// by setting the mask, since CancelIoEx does not end it there; and Wine's input events for
+// bytes that were already waiting when a line-event wait began are answered by
+// WineInputEvents.
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -164,6 +165,55 @@ class CommEventWait {
     bool armed_ = false;
 };
 
+// Where Wine's line events differ from Windows', in one place; on Windows none of it comes
+// into play, since there the driver's input event already means new input.
+//
+// Wine signals EV_RXCHAR for bytes that were already queued when the wait began (Windows only
+// for bytes that arrive during it), and the wait counts only what arrives during it. So:
+// - an input event counts only when the queue grew past what waited at the start;
+// - after one that did not (Wine's stale event), the driver's input events can no longer tell
+//   old bytes from new: the wait counts the queue itself every slice instead;
+// - that event ended the driver's wait, which also watched carrier detect: it is armed again
+//   for EV_RLSD alone, so a carrier change still ends the wait at once.
+class WineInputEvents {
+  public:
+    enum class Signal { NewInput, Stale, RearmFailed };
+
+    WineInputEvents(HANDLE device, DWORD mask)
+        : device_(device),
+          mask_(mask),
+          watch_(mask & (LineEventRxChar | LineEventRxFlag)),
+          waiting_(watch_ ? QueuedInput(device) : 0) {}
+
+    bool Valid() const { return waiting_ >= 0; }
+    // The queue is counted, so the wait must look at it every slice.
+    bool Counting() const { return counting_; }
+
+    // While counting: whether bytes came since the wait began.
+    bool CountedNewInput() {
+        if (!counting_) return false;
+        const long now = QueuedInput(device_);
+        if (now > waiting_) return true;
+        if (now >= 0) waiting_ = now;  // someone read the queue meanwhile
+        return false;
+    }
+
+    // The driver's wait ended with an event other than a carrier change.
+    Signal DriverSignalled(CommEventWait& wait) {
+        if (watch_ && QueuedInput(device_) > waiting_) return Signal::NewInput;
+        counting_ = watch_;
+        if ((mask_ & LineEventRlsd) && !wait.Arm(LineEventRlsd)) return Signal::RearmFailed;
+        return Signal::Stale;
+    }
+
+  private:
+    HANDLE device_;
+    DWORD mask_;
+    bool watch_;    // the caller waits for input
+    long waiting_;  // bytes queued that do not count: at the start, then as counted
+    bool counting_ = false;
+};
+
 }  // namespace
 
 std::shared_ptr<PortState> FindPort(int handle) {
@@ -225,6 +275,11 @@ void AsyncRequest::Started() {
 void AsyncRequest::Abort() {
     aborted_ = true;
     CancelIoEx(port_->device, &overlapped_);  // fails harmlessly when not started yet
+}
+
+bool AsyncRequest::AbortedHere() {
+    std::lock_guard lock(port_->mutex);
+    return aborted_;
 }
 
 bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, LineSettings& settings,
@@ -312,36 +367,31 @@ bool WaitLineEvent(int handle, uint32_t mask, uint32_t timeoutMs, const WaitIdle
     const HANDLE device = port->device;
     const auto deadline = Clock::now() + milliseconds(timeoutMs);
 
-    // Only what arrives after the wait began counts, so compare against what already waits.
-    const bool watchInput = mask & (LineEventRxChar | LineEventRxFlag);
-    long waiting = watchInput ? QueuedInput(device) : 0;
-    if (waiting < 0) return false;
+    WineInputEvents input(device, mask);
+    if (!input.Valid()) return false;
     CommEventWait wait(device);
     if (!wait.Arm(mask)) return false;
-    bool countInput = false;  // bytes are seen by the queue's count, not by the driver's event
 
     for (;;) {
-        if (countInput) {
-            long now = QueuedInput(device);
-            if (now > waiting) return true;
-            if (now >= 0) waiting = now;  // someone read the queue meanwhile
-        }
+        if (input.CountedNewInput()) return true;
         auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
         const DWORD slice =
-            static_cast<DWORD>(idle || countInput ? std::min<long long>(left, 25) : left);
+            static_cast<DWORD>(idle || input.Counting() ? std::min<long long>(left, 25) : left);
         if (!wait.Armed()) {
             Sleep(slice);
         } else if (DWORD woke = WaitForSingleObject(wait.Event(), slice); woke == WAIT_OBJECT_0) {
             DWORD events = 0;
             if (!wait.Take(events)) return false;
             if (events & LineEventRlsd) return true;
-            if (watchInput && QueuedInput(device) > waiting) return true;
-            // Wine reports bytes that were already waiting when the wait began (Windows
-            // reports new ones only): from now on count the queue, and let the driver watch
-            // the carrier alone.
-            countInput = watchInput;
-            if ((mask & LineEventRlsd) && !wait.Arm(LineEventRlsd)) return false;
+            switch (input.DriverSignalled(wait)) {
+                case WineInputEvents::Signal::NewInput:
+                    return true;
+                case WineInputEvents::Signal::RearmFailed:
+                    return false;
+                case WineInputEvents::Signal::Stale:
+                    break;
+            }
         } else if (woke != WAIT_TIMEOUT) {
             return false;
         }

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "serial/port_state_posix.h"
@@ -115,80 +116,147 @@ Readiness Wait(AsyncRequest& request, Direction direction, short events,
     }
 }
 
-uint32_t Transfer(int handle, Direction direction, uint8_t* data, uint32_t count) {
-    auto port = FindPort(handle);
-    if (!port) Refuse(direction);
-    AsyncRequest request(port);
-    if (!request.Valid()) Refuse(direction);
+// One transfer, as the steps it goes through. It starts by taking what the kernel has (a write,
+// or a read when input is likely waiting) or by waiting for the line; each step names the next,
+// and only Take moves bytes:
+//
+//   AwaitLine  -> Take (the tty is ready) | End (a deadline passed) | Lost
+//   SleepPaced -> Take (the rest can be near, or a deadline passed) | Lost
+//   Take       -> End (all moved) | SleepPaced (a paced read) | AwaitLine (more to come)
+//              |  Take (interrupted) | Lost
+//   Lost       -> End with the bytes moved so far, or EPortGone when there were none
+//
+// Every wait is bounded by the nearer deadline and ends at once at an abort (EAbort) or at the
+// device's loss, so no path spins and none outlasts its time-outs.
+class Transfer {
+  public:
+    Transfer(std::shared_ptr<PortState> port, Direction direction, uint8_t* data, uint32_t count)
+        : port_(std::move(port)),
+          request_(port_),
+          direction_(direction),
+          reading_(direction == Direction::Read),
+          data_(data),
+          count_(count),
+          deadlines_(StartDeadlines(request_.Timeouts(), direction, count)),
+          pace_(port_->byteTime) {}
 
-    const bool reading = direction == Direction::Read;
-    const short events = reading ? POLLIN : POLLOUT;
-    Deadlines deadlines = StartDeadlines(request.Timeouts(), direction, count);
-    Pace pace(port->byteTime);
-    uint32_t done = 0;
+    uint32_t Run() {
+        if (!request_.Valid()) Refuse(direction_);
+        // A read sleeps first unless input is likely waiting: an answer to our own write
+        // cannot have come yet.
+        Step step = Step::AwaitLine;
+        if (count_ == 0)
+            step = Step::End;
+        else if (!reading_ || port_->inputMayWait)
+            step = Step::Take;
+        while (step != Step::End) {
+            switch (step) {
+                case Step::AwaitLine:
+                    step = AwaitLine();
+                    break;
+                case Step::SleepPaced:
+                    step = SleepPaced();
+                    break;
+                case Step::Take:
+                    step = Take();
+                    break;
+                case Step::Lost:
+                    step = Lost();
+                    break;
+                case Step::End:
+                    break;
+            }
+        }
+        port_->inputMayWait = reading_ && count_ > 0 && done_ == count_;
+        return done_;
+    }
+
+  private:
+    enum class Step { AwaitLine, SleepPaced, Take, Lost, End };
+
+    // Until the tty is ready for the transfer or the nearer deadline passes.
+    Step AwaitLine() {
+        const short events = reading_ ? POLLIN : POLLOUT;
+        switch (Wait(request_, direction_, events, deadlines_.Nearest())) {
+            case Readiness::Ready:
+                readable_ = true;
+                return Step::Take;
+            case Readiness::TimedOut:
+                return Step::End;
+            case Readiness::Gone:
+                return Step::Lost;
+        }
+        return Step::End;
+    }
+
+    // The rest of a paced read cannot have come yet: sleep, not watching for input, until
+    // shortly before it can be there (or a deadline), then take what came. Bytes stay unread
+    // meanwhile; a hung-up line drops them, as it drops any input nobody has read yet.
+    Step SleepPaced() {
+        TimePoint until = *sleepUntil_;
+        if (auto nearest = deadlines_.Nearest()) until = std::min(until, *nearest);
+        sleepUntil_.reset();
+        if (Wait(request_, direction_, 0, until) == Readiness::Gone) return Step::Lost;
+        return Step::Take;
+    }
+
+    // Reads or writes what the kernel takes or has now, without waiting.
+    Step Take() {
+        ssize_t n = reading_ ? read(port_->fd, data_ + done_, count_ - done_)
+                             : write(port_->fd, data_ + done_, count_ - done_);
+        if (n > 0) {
+            done_ += static_cast<uint32_t>(n);
+            readable_ = false;
+            if (deadlines_.intervalMs != 0) {
+                deadlines_.interval = Clock::now() + milliseconds(deadlines_.intervalMs);
+            }
+            if (done_ == count_) return Step::End;
+            if (reading_) sleepUntil_ = pace_.After(done_, count_);
+            return sleepUntil_ ? Step::SleepPaced : Step::AwaitLine;
+        }
+        if (n < 0 && errno == EINTR) return Step::Take;
+        if (n < 0 && errno != EAGAIN) {
+            if (errno != EIO && errno != ENXIO && errno != ENODEV) Refuse(direction_);
+            return Step::Lost;
+        }
+        // Nothing at all after the tty said it was readable: end of file, the device is gone.
+        if (n == 0 && readable_) return Step::Lost;
+        return Step::AwaitLine;
+    }
+
     // A device that went away after some of the bytes came (a source that hangs up right after
     // its last words) still hands them over; the next transfer reports the loss.
-    auto gone = [&] {
-        if (done == 0) Gone(direction);
-    };
-    bool tryFirst = !reading || port->inputMayWait;
-    bool readable = false;  // the last wait said so, and nothing was taken since
-    std::optional<TimePoint> sleepUntil;
-    while (done < count) {
-        if (sleepUntil) {
-            auto until = *sleepUntil;
-            if (auto nearest = deadlines.Nearest()) until = std::min(until, *nearest);
-            if (Wait(request, direction, 0, until) == Readiness::Gone) {
-                gone();
-                break;
-            }
-            sleepUntil.reset();
-            tryFirst = true;
-        }
-        if (!tryFirst) {
-            const Readiness readiness = Wait(request, direction, events, deadlines.Nearest());
-            if (readiness == Readiness::Gone) gone();
-            if (readiness != Readiness::Ready) break;
-            readable = true;
-        }
-        tryFirst = false;
-        ssize_t n = reading ? read(port->fd, data + done, count - done)
-                            : write(port->fd, data + done, count - done);
-        if (n > 0) {
-            done += static_cast<uint32_t>(n);
-            readable = false;
-            if (deadlines.intervalMs != 0) {
-                deadlines.interval = Clock::now() + milliseconds(deadlines.intervalMs);
-            }
-            if (reading && done < count) sleepUntil = pace.After(done, count);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) {
-            tryFirst = true;
-            continue;
-        }
-        if (n < 0 && errno != EAGAIN) {
-            if (errno != EIO && errno != ENXIO && errno != ENODEV) Refuse(direction);
-            gone();
-            break;
-        }
-        if (n == 0 && readable) {  // end of file on a tty: the device is gone
-            gone();
-            break;
-        }
+    Step Lost() {
+        if (done_ == 0) Gone(direction_);
+        return Step::End;
     }
-    port->inputMayWait = reading && count > 0 && done == count;
-    return done;
+
+    std::shared_ptr<PortState> port_;
+    AsyncRequest request_;
+    const Direction direction_;
+    const bool reading_;
+    uint8_t* const data_;
+    const uint32_t count_;
+    Deadlines deadlines_;
+    Pace pace_;
+    uint32_t done_ = 0;
+    bool readable_ = false;  // the last wait said so, and nothing was taken since
+    std::optional<TimePoint> sleepUntil_;
+};
+
+uint32_t Run(int handle, Direction direction, uint8_t* data, uint32_t count) {
+    auto port = FindPort(handle);
+    if (!port) Refuse(direction);
+    return Transfer(std::move(port), direction, data, count).Run();
 }
 
 }  // namespace
 
 uint32_t PortWrite(int handle, const void* data, uint32_t count) {
     // The bytes are only read; the cast serves the shared loop.
-    return Transfer(handle, Direction::Write, static_cast<uint8_t*>(const_cast<void*>(data)),
-                    count);
+    return Run(handle, Direction::Write, static_cast<uint8_t*>(const_cast<void*>(data)), count);
 }
 
 uint32_t PortRead(int handle, void* buffer, uint32_t count) {
-    return Transfer(handle, Direction::Read, static_cast<uint8_t*>(buffer), count);
+    return Run(handle, Direction::Read, static_cast<uint8_t*>(buffer), count);
 }

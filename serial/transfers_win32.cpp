@@ -12,11 +12,16 @@
 
 namespace {
 
+constexpr DWORD ErrorNoSuchDevice = 433;  // ERROR_NO_SUCH_DEVICE, which MinGW's headers lack
+
 // How Windows' drivers answer for a device that is no longer there, and how Wine answers for a
 // pseudo-terminal whose other end was closed (ERROR_BROKEN_PIPE on reads, ERROR_NOT_READY on
 // writes).
 bool DeviceGone(DWORD error) {
     switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_DEV_NOT_EXIST:
+        case ErrorNoSuchDevice:
         case ERROR_ACCESS_DENIED:
         case ERROR_NOT_READY:
         case ERROR_BAD_COMMAND:
@@ -42,7 +47,12 @@ uint32_t AwaitEnd(AsyncRequest& request, Direction direction) {
     if (error == ERROR_IO_INCOMPLETE) throw EAbort("Abort Async");  // the request cancels it
     request.Ended();
     if (ok || error == ERROR_TIMEOUT) return count;
-    if (error != ERROR_OPERATION_ABORTED && DeviceGone(error)) Gone(direction);
+    // A USB adapter pulled out often ends its pending requests as cancelled too: only a
+    // cancel of this program's own is the operator's abort.
+    const bool cancelledHere = error == ERROR_OPERATION_ABORTED && request.AbortedHere();
+    if (!cancelledHere && (error == ERROR_OPERATION_ABORTED || DeviceGone(error))) {
+        Gone(direction);
+    }
     throw EAbort("Abort Async");
 }
 

@@ -2,7 +2,10 @@
 // from a small copy of the system's device tree.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "serial/port_info.h"
+#include "serial/port_watch.h"
 #include "support/device_tree.h"
 #include "support/files.h"
 
@@ -29,4 +32,33 @@ TEST(PortInfo, TellsEachAdapterByMakerModelSerialAndStableName) {
     EXPECT_EQ(ports[2].path, dev + "/ttyAMA0");
     EXPECT_EQ(ports[2].usbId, "");
     EXPECT_EQ(ports[2].description, "serial port (uart-pl011)");
+}
+
+// What identifies an adapter across re-plugging, and the listed port a name opens, from the same
+// tree: by path, by stable name, and through a symlink of the technician's own.
+TEST(PortInfo, AnAdapterIsKnownByItsStableNameOrSerialNumber) {
+    TempDir tmp;
+    const DeviceTree tree(tmp.Path());
+    const auto ports = ListPortInfo(tree.classDir, tree.devDir, tree.byIdDir);
+    EXPECT_EQ(PortIdentity(ports[0]), tree.ftdiStableName);
+    EXPECT_EQ(PortIdentity(ports[1]), tree.devDir + "/ttyUSB1");  // no serial number, no link
+    PortInfo serialOnly = ports[1];
+    serialOnly.serialNumber = "5&2C0E4F";
+    EXPECT_EQ(PortIdentity(serialOnly), "usb:1a86:7523:5&2C0E4F");
+
+    const std::string mine = tmp.File("bench-left");
+    ASSERT_EQ(symlink((tree.devDir + "/ttyUSB1").c_str(), mine.c_str()), 0);
+    EXPECT_EQ(FindPort(ports, tree.devDir + "/ttyUSB0"), &ports[0]);
+    EXPECT_EQ(FindPort(ports, tree.ftdiStableName), &ports[0]);
+    EXPECT_EQ(FindPort(ports, mine), &ports[1]);
+    EXPECT_EQ(FindPort(ports, "/dev/pts/7"), nullptr);
+}
+
+// The watch sleeps until the system reports a device or it is stopped; stopping it ends its
+// thread at once (the sanitizer builds check that nothing of it is left).
+TEST(PortWatch, StartsAndStops) {
+    PortWatch watch([] {});
+    if (!watch.Watching()) {
+        EXPECT_NE(watch.Why(), "");
+    }
 }

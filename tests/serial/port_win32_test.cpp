@@ -6,6 +6,7 @@
 
 #include "port_test.h"
 #include "serial/port_info.h"
+#include "serial/port_info_win32.h"
 #include "serial/port_list_win32.h"
 #include "serial/port_state_win32.h"
 
@@ -128,4 +129,42 @@ TEST(PortList, ListsTheRegisteredPortsWholeInNaturalOrderAndAppends) {
         EXPECT_FALSE(port.description.empty()) << port.path;
     }
     EXPECT_EQ(described, machine);
+}
+
+// A USB adapter pulled out often ends its pending requests as cancelled: a cancel that this
+// program did not make is the device's loss, not the operator's abort.
+TEST_F(PortTest, ACancelFromElsewhereIsTheDevicesLoss) {
+    ASSERT_TRUE(SetCommTimeouts(handle, {0, 0, 0, 0, 0}));  // reads wait without limit
+    auto reader = std::async(std::launch::async, [&] {
+        char byte;
+        return MessageOf([&] { PortRead(handle, &byte, 1); });
+    });
+    AwaitPending();
+    // The request is registered before its ReadFile starts: cancel until it has ended.
+    const HANDLE device = FindPort(handle)->device;
+    for (int i = 0; i < 1000 && reader.wait_for(10ms) != std::future_status::ready; ++i)
+        CancelIoEx(device, nullptr);
+    ASSERT_EQ(reader.wait_for(0s), std::future_status::ready);
+    EXPECT_EQ(reader.get(), "ReadFailed");  // EPortGone, not "EAbort: Abort Async"
+}
+
+TEST(PortInfo, ReadsUsbIdAndSerialNumberInBothEnumeratorsForms) {
+    struct Case {
+        std::string hardwareId, instanceId, usbId, serialNumber;
+    };
+    for (const Case& c : {
+             Case{"USB\\VID_0403&PID_6001&REV_0600", "USB\\VID_0403&PID_6001\\A50285BI",
+                  "0403:6001", "A50285BI"},
+             Case{"FTDIBUS\\COMPORT&VID_0403&PID_6001",
+                  "FTDIBUS\\VID_0403+PID_6001+A50285BIA\\0000", "0403:6001", "A50285BI"},
+             Case{"FTDIBUS\\COMPORT&VID_0403&PID_6010", "FTDIBUS\\VID_0403+PID_6010+FT4XQ2B\\0000",
+                  "0403:6010", "FT4XQ2"},  // the second port of a two-port chip
+             Case{"USB\\VID_1A86&PID_7523&REV_0263", "USB\\VID_1A86&PID_7523\\5&2F8E9D0&0&2",
+                  "1a86:7523", ""},  // no serial number: Windows made up the ID
+             Case{"ACPI\\PNP0501", "ACPI\\PNP0501\\0", "", ""},
+         }) {
+        const UsbIdentity usb = UsbIdentityOf(c.hardwareId, c.instanceId);
+        EXPECT_EQ(usb.usbId, c.usbId) << c.instanceId;
+        EXPECT_EQ(usb.serialNumber, c.serialNumber) << c.instanceId;
+    }
 }

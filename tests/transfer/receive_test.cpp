@@ -286,10 +286,17 @@ class ReceivePeerTest : public TransferFixture {
         }
     }
 
-    // Sends a line and returns what came back before the line went quiet.
-    std::string Ask(const std::string& text) {
+    // Sends a line and returns what came back: the answer expected, once it is whole, and
+    // anything after it until the line went quiet. Returns once the report holds the line's
+    // log, the loggedLines-th; the bounds are generous, for a loaded machine.
+    std::string Ask(const std::string& text, const std::string& answer, size_t loggedLines = 0) {
         line.Send(text);
-        return line.ReceiveUntilQuiet(300ms);
+        std::string got = line.Receive(answer.size(), 10s);
+        got += line.ReceiveUntilQuiet(300ms);
+        auto end = std::chrono::steady_clock::now() + 10s;
+        while (report.Lines().size() < loggedLines && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
+        return got;
     }
 
     PtyPair line;
@@ -302,6 +309,7 @@ TEST_F(ReceivePeerTest, AnswersEachDialogueLineByItsFirstMatchingTest) {
     struct Case {
         std::string sent, answer, logged;
     };
+    size_t logged = report.Lines().size();
     for (const Case& c : {
              Case{"\x1B\r\n", ">", "Ack Connect"},
              Case{"IDENT\r\n", "NEC EMMA2L Ref  \r\n>", "Ack IDENT"},
@@ -312,7 +320,7 @@ TEST_F(ReceivePeerTest, AnswersEachDialogueLineByItsFirstMatchingTest) {
              // A line far longer than is kept: a query at its end still counts.
              Case{std::string(100000, 'x') + "IDENT\r\n", "NEC EMMA2L Ref  \r\n>", "Ack IDENT"},
          }) {
-        EXPECT_EQ(Ask(c.sent), c.answer) << c.sent.substr(0, 20);
+        EXPECT_EQ(Ask(c.sent, c.answer, ++logged), c.answer) << c.sent.substr(0, 20);
         EXPECT_EQ(report.Lines().back(), c.logged);
     }
     EXPECT_EQ(report.Lines().size(), 7u);
@@ -320,7 +328,7 @@ TEST_F(ReceivePeerTest, AnswersEachDialogueLineByItsFirstMatchingTest) {
 
 TEST_F(ReceivePeerTest, APortThatGoesAwayIsSaidInPlainWords) {
     WriteWholeFile(dir.File("saved.img"), "");
-    EXPECT_EQ(Ask("UPDATE 0800\r\n"), "\r\n\r\nC");
+    EXPECT_EQ(Ask("UPDATE 0800\r\n", "\r\n\r\nC"), "\r\n\r\nC");
     line.Send(std::string("\x02\x01\xFE", 3) + std::string(500, 'x'));
     line.CloseMaster();
     EXPECT_FALSE(receiving.get());
@@ -329,7 +337,7 @@ TEST_F(ReceivePeerTest, APortThatGoesAwayIsSaidInPlainWords) {
 }
 
 TEST_F(ReceivePeerTest, AbortDuringTheDialogueEndsWithoutALine) {
-    EXPECT_EQ(Ask("\x1B\r\n"), ">");
+    EXPECT_EQ(Ask("\x1B\r\n", ">", 1), ">");
     AwaitRead();
     report.Stop(port);
     EXPECT_FALSE(receiving.get());

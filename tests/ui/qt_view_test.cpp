@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <chrono>
 
+#include "listed_ports.h"
 #include "serial/port.h"
 #include "support/files.h"
 #include "support/fingerprint.h"
@@ -56,9 +57,8 @@ class QtViewTest : public ::testing::Test {
     QtViewTest() { App(); }
     void SetUp() override {
         form = std::make_unique<Window>();
-        form->Logic().ListPorts = [this](std::vector<std::string>& list) {
-            list.insert(list.end(), ports.begin(), ports.end());
-        };
+        form->Logic().ListPorts = [this] { return Listed(ports); };
+        form->Logic().WatchPorts = [](auto) { return nullptr; };
     }
     void TearDown() override {
         form.reset();
@@ -122,6 +122,16 @@ TEST_F(QtViewTest, ATypedPortNameOpensOnceWhenConfirmed) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->boxes.empty()) << "nothing opens while the name is typed";
     EXPECT_TRUE(Green());
+
+    // An adapter plugged in meanwhile: a new entry, and the name being typed stays as it is.
+    edit->setCursorPosition(5);
+    form->Logic().PortsNow(Listed({"/dev/trovelin-listed", "/dev/trovelin-plugged"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->ComBox->count(), 3);
+    EXPECT_EQ(form->ComBox->itemText(1), "/dev/trovelin-plugged");
+    EXPECT_EQ(edit->text(), "/dev/trovelin-listed");
+    EXPECT_EQ(edit->cursorPosition(), 5);
+    EXPECT_TRUE(form->boxes.empty()) << "a new list is no operator change";
 
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &enter);

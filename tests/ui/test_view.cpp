@@ -82,7 +82,7 @@ void TestView::StopTimer(Timer timer) {
 }
 
 void TestView::FireDueTimers() {
-    for (Timer timer : {Timer::Timer1, Timer::ProgressPoll}) {
+    for (Timer timer : {Timer::Timer1, Timer::ProgressPoll, Timer::ReopenRetry}) {
         TimerState& t = timers_[static_cast<int>(timer)];
         if (!t.running || Clock::now() < t.due) continue;
         t.due = Clock::now() + t.interval;

@@ -102,7 +102,7 @@ class TestView : public WindowView {
     Clock::time_point NextDue() const;
 
     std::map<Control, bool> enabled_;
-    TimerState timers_[2];
+    TimerState timers_[3];
     std::vector<Event> events_;
     bool inTask_ = false;
     int pumpsInsideTasks_ = 0;

@@ -286,8 +286,9 @@ TEST_F(WindowTest, APortThatVanishesTurnsTheIndicatorRedAndIsNamed) {
     ASSERT_TRUE(view.RunUntil([&] { return Red(); }));
     engine.join();
     EXPECT_EQ(view.log.back(), "The port \"" + line.SlavePath() +
-                                   "\" is gone (adapter unplugged?): plug it in again and pick "
-                                   "the port once more");
+                                   "\" went away (adapter unplugged?): it opens again when the "
+                                   "same adapter is back");
+    EXPECT_EQ(PortHandle, InvalidHandle);  // closed at once: the kernel may reuse its name
 }
 
 TEST_F(WindowTest, ATransferWhosePortVanishesHandsTheWindowBack) {
@@ -305,4 +306,5 @@ TEST_F(WindowTest, ATransferWhosePortVanishesHandsTheWindowBack) {
     EXPECT_EQ(view.beeps, 1);
     EXPECT_FALSE(window->SendWorker->Completed());
     EXPECT_FALSE(window->LoadFile.IsOpen());
+    EXPECT_EQ(PortHandle, InvalidHandle);  // closed once the transfer let go of it
 }

@@ -12,6 +12,7 @@
 #include "support/files.h"
 #include "support/pty_pair.h"
 #include "support/sim_process.h"
+#include "listed_ports.h"
 #include "test_view.h"
 #include "transfer/load_command.h"
 #include "ui/logic/window_logic.h"
@@ -21,10 +22,12 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         window = std::make_unique<WindowLogic>(view);
         view.logic = window.get();
-        window->ListPorts = [this](std::vector<std::string>& list) {
+        window->ListPorts = [this] {
             if (listFails) throw EIntError("Error get com port list");
-            list.insert(list.end(), ports.begin(), ports.end());
+            return Listed(ports);
         };
+        // The test tells the window of the ports' comings and goings (PortsNow).
+        window->WatchPorts = [](auto) { return nullptr; };
     }
     void TearDown() override {
         window.reset();

@@ -220,6 +220,49 @@ pull_during_receive() {
     pull /tmp/pulled-receive.out receive --timeout 30 --port "$port" /tmp/pulled.img
 }
 
+# Seconds from the kernel's line matching PATTERN after the mark to the line SEEN after it.
+kernel_to_seen() {
+    dmesg | awk -v mark="$1" -v pattern="$2" -v seen="$3" '
+        function stamp(line) { sub(/^\[ */, "", line); sub(/\].*/, "", line); return line + 0 }
+        index($0, mark) { on = 1; next }
+        on && $0 ~ pattern && at == "" { at = stamp($0) }
+        on && index($0, seen) && at != "" { printf "%.3f", stamp($0) - at; exit }'
+}
+
+# ports --watch sees the adapter pulled out and plugged back, each within about a second of the
+# kernel, with what it is; it ends with 130 on Ctrl-C. The guest runs no udev: the watch has the
+# kernel's own events.
+watch_pull_and_plug() {
+    local out=/tmp/watch.out status=0 gone back before
+    test -e "$port" || plug_in || return
+    trovelin-cli ports --watch >"$out" 2>&1 &  # itself, so that Ctrl-C reaches it
+    cli=$!
+    check "ports --watch did not list $port" wait_until 30 grep -q "^$port " "$out" || return
+    echo "trovelin: watch pull" >/dev/kmsg
+    host "device_del ftdi"
+    check "no \"- $port\" line within 10 s of the pull" \
+        wait_until 10 grep -q "^- $port .*USB id 0403:6001" "$out" || return
+    echo "trovelin: watch saw it go" >/dev/kmsg
+    before=$(attachments)
+    echo "trovelin: watch plug" >/dev/kmsg
+    host "device_add usb-serial,id=ftdi,bus=xhci.0,chardev=$chardev"
+    check "no \"+ $port\" line within 10 s of the plug-in" \
+        wait_until 10 grep -q "^+ $port .*USB id 0403:6001" "$out" || return
+    echo "trovelin: watch saw it come" >/dev/kmsg
+    check "the adapter did not come back" plugged_in "$before" || return
+    kill -INT "$cli"
+    check "ports --watch did not end on Ctrl-C" wait_until 20 ended "$cli" ||
+        { kill -KILL "$cli"; return; }
+    wait "$cli" || status=$?
+    cat "$out"
+    gone=$(kernel_to_seen "trovelin: watch pull" "USB disconnect" "trovelin: watch saw it go")
+    back=$(kernel_to_seen "trovelin: watch plug" "now attached to ttyUSB" "trovelin: watch saw it come")
+    measured="gone seen ${gone:-?} s after the disconnect, back ${back:-?} s after the attach"
+    check "ports --watch ended with $status, not 130" test "$status" -eq 130 &&
+        check "seen ${gone:-?} s and ${back:-?} s after the kernel, not within 1 s" \
+            awk "BEGIN { exit !(\"$gone\" != \"\" && \"$back\" != \"\" && $gone <= 1.0 && $back <= 1.0) }"
+}
+
 listing_leaves_lines() {
     seen=
     hold || return

@@ -14,6 +14,8 @@
 
 #include "ui/win32/wide_text.h"
 
+#include <dbt.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -208,12 +210,46 @@ TEST_F(ViewTest, ThePortSelectorAndTheModeBoxesAnswerWhatTheyShow) {
     form->SetPortText("COM7");  // not listed: shown, nothing selected
     EXPECT_EQ(form->PortText(), "COM7");
     EXPECT_EQ(SendMessageW(form->ComBox, CB_GETCURSEL, 0, 0), CB_ERR);
+    // A new list leaves the text as it is, and selects it once it is listed.
+    form->SetPortList({"COM3", "COM7", "COM10"});
+    EXPECT_EQ(form->PortText(), "COM7");
+    EXPECT_EQ(SendMessageW(form->ComBox, CB_GETCURSEL, 0, 0), 1);
 
     EXPECT_EQ(form->BaseText(), "1FC10000");
     EXPECT_EQ(SendMessageW(form->CHBox, CB_GETCOUNT, 0, 0), 3);
     SendMessageW(form->CCHang, BM_SETCHECK, BST_CHECKED, 0);
     EXPECT_TRUE(form->Checked(Control::CCHang));
     EXPECT_FALSE(form->Checked(Control::CSVEC));
+}
+
+// Windows sends WM_DEVICECHANGE when a COM port comes or goes (Wine never does: the test sends
+// it as Windows would). The port list is read again, and only for the events that can change it.
+TEST_F(ViewTest, ADeviceChangeReadsThePortListAgain) {
+    int readings = 0;
+    std::vector<PortInfo> ports(1);
+    ports[0].path = "COM3";
+    form->Logic().ListPorts = [&] {
+        ++readings;
+        return ports;
+    };
+    const struct {
+        WPARAM event;
+        bool reads;
+    } cases[] = {{DBT_DEVICEARRIVAL, true},
+                 {DBT_DEVICEREMOVECOMPLETE, true},
+                 {DBT_DEVNODES_CHANGED, true},
+                 {DBT_CONFIGCHANGED, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        const int before = readings;
+        const LRESULT shown = SendMessageW(form->ComBox, CB_GETCOUNT, 0, 0);
+        ports.push_back(ports.front());  // one more port on the machine
+        ports.back().path = "COM" + std::to_string(3 + ports.size());
+        SendMessageW(form->Handle(), WM_DEVICECHANGE, c.event, 0);
+        EXPECT_EQ(readings, before + (c.reads ? 1 : 0));
+        EXPECT_EQ(SendMessageW(form->ComBox, CB_GETCOUNT, 0, 0),
+                  c.reads ? static_cast<LRESULT>(ports.size()) : shown);
+    }
 }
 
 TEST_F(ViewTest, ProgressShowsInTheLabelAndADisabledControlTakesNoInput) {

@@ -122,6 +122,8 @@ void WindowLogic::BDlClick() {
 void WindowLogic::EnableBusySet(bool enabled) {
     for (Control control : BusySet)
         view_.SetEnabled(control, enabled);
+    portInUse_ = !enabled;
+    if (enabled) PortFree();
 }
 
 void WindowLogic::SetBusy() {

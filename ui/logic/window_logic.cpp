@@ -12,7 +12,10 @@
 using namespace std::chrono_literals;
 
 WindowLogic::WindowLogic(WindowView& view, const std::string& stateFolder)
-    : ListPorts([](std::vector<std::string>& list) { ListComPorts(list); }),
+    : ListPorts([] { return ListPortInfo(); }),
+      WatchPorts([](std::function<void()> changed) {
+          return std::make_unique<PortWatch>(std::move(changed));
+      }),
       OpenDialog1{FileDialogSettings::Kind::Open,
                   {{"Image File", "*.img"}, {"Binarry file", "*.bin"}, {"All", "*.*"}},
                   "img"},
@@ -77,7 +80,16 @@ void WindowLogic::Changed(Control control) {
 }
 
 void WindowLogic::TimerFired(Timer timer) {
-    Guard([&] { timer == Timer::Timer1 ? Timer1Timer() : ShowNewProgress(); });
+    Guard([&] {
+        switch (timer) {
+            case Timer::Timer1:
+                return Timer1Timer();
+            case Timer::ProgressPoll:
+                return ShowNewProgress();
+            case Timer::ReopenRetry:
+                return TryReopen();
+        }
+    });
 }
 
 void WindowLogic::LogMenuChosen(LogMenu item) {
@@ -91,12 +103,15 @@ void WindowLogic::Closing() {
 void WindowLogic::FormCreate(const std::vector<std::string>& portNames) {
     view_.StartTimer(Timer::Timer1, timer1Interval_);  // counting from the window's creation
 
-    std::vector<std::string> ports;
-    ListPorts(ports);
-    for (const std::string& name : portNames) {
-        if (std::find(ports.begin(), ports.end(), name) == ports.end()) ports.push_back(name);
-    }
-    view_.SetPortList(ports);
+    // The watch first: a port that comes while the list is read is not missed.
+    watch_ = WatchPorts([this] {
+        if (!changePosted_.exchange(true)) view_.Post([this] { Guard([&] { PortsChanged(); }); });
+    });
+    if (watch_ && !watch_->Watching()) AddLogLine(watch_->Why());
+    givenNames_ = portNames;
+    listed_ = ListPorts();
+    ShowPortList();
+    const std::vector<std::string>& ports = shownList_;
 
     // Setting the text here is no operator change: the port is opened once, below. With no
     // port listed the first entry reads as the empty name.
@@ -108,6 +123,7 @@ void WindowLogic::FormCreate(const std::vector<std::string>& portNames) {
 }
 
 void WindowLogic::ComBoxChange() {
+    EndWait();  // the operator has chosen
     ClosePort(PortHandle);
     OpenPortNamed(view_.PortText());
 }
@@ -128,11 +144,6 @@ void WindowLogic::ShowPortState(bool open) {
     if (!open) throw Exception("Port not open!");
 }
 
-void WindowLogic::ShowPortGone() {
-    view_.SetPortColour(PortColour::Red);
-    AddLogLine("The port \"" + portName_ +
-               "\" is gone (adapter unplugged?): plug it in again and pick the port once more");
-}
 
 std::optional<std::string> ErrorBoxText(const std::exception& error) {
     if (dynamic_cast<const EAbort*>(&error)) return std::nullopt;
@@ -154,6 +165,8 @@ void WindowLogic::AddLogLine(const std::string& bytes) {
 
 void WindowLogic::FormClose() {
     closing_ = true;  // a waiting console operation ends
+    watch_.reset();
+    EndWait();
     handOver_.Cancel();
     StopWorker(SendWorker.get());
     StopWorker(ReceiveWorker.get());

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "journal/journal.h"
+#include "serial/port_info.h"
+#include "serial/port_watch.h"
 #include "transfer/file_of_bytes.h"
 #include "transfer/load_command.h"
 #include "ui/logic/hand_over.h"
@@ -82,14 +84,27 @@ class WindowLogic {
     void ReceiveFinished();
     // The progress bar's maximum: the size of the file being transferred.
     void SetGaugeMaximum(uint32_t size);
-    // The port's device went away under a transfer.
+    // The open port's device went away (under a transfer, or the port list says so): the port
+    // is closed (once no operation uses it) and the window waits for the same adapter.
     void ShowPortGone();
+
+    // The port list follows the machine. PortsChanged reads the list again; the watch (or, on
+    // Windows, the view on WM_DEVICECHANGE) calls it. PortsNow takes the list as it is now:
+    // the selector's entries follow it, the open port that left it has gone, and the adapter
+    // waited for that is back is opened again.
+    void PortsChanged();
+    void PortsNow(const std::vector<PortInfo>& ports);
 
     // Adds bytes (from the line, too) to the log as display text.
     void AddLogLine(const std::string& bytes);
 
-    // Appends the machine's serial ports to a list; tests choose their own.
-    std::function<void(std::vector<std::string>& list)> ListPorts;
+    // The machine's serial ports, and the watch that says when they may have changed; tests
+    // choose their own, and a view that hears of device changes itself has no watch.
+    std::function<std::vector<PortInfo>()> ListPorts;
+    std::function<std::unique_ptr<PortWatch>(std::function<void()> changed)> WatchPorts;
+    // How long a returned adapter's port is tried before the window says why it fails: udev
+    // may give its node its group a moment after the node appeared.
+    std::chrono::milliseconds ReopenSpan{3000};
 
     // The settings of the file dialogs.
     const FileDialogSettings OpenDialog1;
@@ -141,6 +156,14 @@ class WindowLogic {
     void RecordedConsoleJob(const char* operation, Job&& job);
     // Ends the running transfer's record and appends it.
     void RecordTransfer(const TransferWorker& worker, const std::string& sha256);
+    // The port selector's entries: the listed ports, then the names given at start-up.
+    void ShowPortList();
+    // The port is no longer used by an operation: a gone one is closed and the wait goes on.
+    void PortFree();
+    void CloseGonePort();
+    // Opens the awaited adapter's port when it is listed again; never throws.
+    void TryReopen();
+    void EndWait();
 
     WindowView& view_;
     HandOver handOver_;
@@ -151,6 +174,18 @@ class WindowLogic {
     Journal journal_;
     JobRecord transferRecord_;  // of the running or last transfer
     TransferTally tally_;
+    std::vector<PortInfo> listed_;          // the ports as last read
+    std::vector<std::string> givenNames_;   // named at start-up; kept in the selector
+    std::vector<std::string> shownList_;    // the selector's entries
+    std::unique_ptr<PortWatch> watch_;
+    std::atomic<bool> changePosted_{false}; // one reading for a burst of notices
+    bool portInUse_ = false;                // a transfer or a console wait has the port
+    // The gone port's adapter, by identity, while the window waits for it to come back.
+    std::optional<std::string> awaited_;
+    std::string awaitedName_;  // the name it had
+    bool awaitedLeft_ = false; // a list has shown it gone
+    bool reopenByStableName_ = false;
+    std::chrono::steady_clock::time_point reopenUntil_;
     uint32_t shownProgress_ = 0;
     uint32_t gaugePosition_ = 0;
     uint32_t gaugeMaximum_ = 100;

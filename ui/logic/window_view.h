@@ -31,8 +31,10 @@ enum class Control {
 enum class LogMenu { SaveAs, OpenFolder };
 
 // The timers the view runs for the logic: Timer1 bounds the console operations' waits, the
-// progress poll shows a running transfer's count. Each expiry goes to WindowLogic::TimerFired.
-enum class Timer { Timer1, ProgressPoll };
+// progress poll shows a running transfer's count, the reopen retry tries a returned adapter's
+// port again while its node may still lack its group. Each expiry goes to
+// WindowLogic::TimerFired.
+enum class Timer { Timer1, ProgressPoll, ReopenRetry };
 
 // The colour of the port indicator PCon: green (0, 128, 0) or red (255, 0, 0).
 enum class PortColour { Green, Red };
@@ -79,6 +81,8 @@ class WindowView {
     // The progress bar Gauge1: 0 <= position <= maximum, maximum >= 1.
     virtual void SetGauge(int position, int maximum) = 0;
     // The port selector ComBox: its entries, and its text (the matching entry selected, if any).
+    // Replacing the entries leaves the text as it is, a name being typed included (its cursor
+    // and selection too), and is no operator change: ComBoxChange does not run.
     virtual void SetPortList(const std::vector<std::string>& names) = 0;
     virtual void SetPortText(const std::string& name) = 0;
     virtual std::string PortText() = 0;

@@ -215,6 +215,7 @@ void TForm1::BuildControls() {
     // The logic starts them with their intervals.
     Timer1 = new QTimer(this);
     progressTimer_ = new QTimer(this);
+    reopenTimer_ = new QTimer(this);
 
     // Log, then each panel's controls in their own order; the strip and PCon take no focus.
     QWidget* const tabOrder[] = {Log,   BInit, BLoad,  BErase, BRestart, ComBox,
@@ -238,6 +239,8 @@ void TForm1::ConnectHandlers() {
     connect(Timer1, &QTimer::timeout, this, [this] { logic_.TimerFired(Timer::Timer1); });
     connect(progressTimer_, &QTimer::timeout, this,
             [this] { logic_.TimerFired(Timer::ProgressPoll); });
+    connect(reopenTimer_, &QTimer::timeout, this,
+            [this] { logic_.TimerFired(Timer::ReopenRetry); });
 
     // A pick from the list (or an arrow key) opens at once; a typed name when it is confirmed
     // with Enter or the selector is left, not at every keystroke.

@@ -86,6 +86,7 @@ class TForm1 : public QWidget, public WindowView {
     void PortChanged();
 
     QTimer* progressTimer_;
+    QTimer* reopenTimer_;
     bool portChangePending_ = false;
     WindowLogic logic_;  // last: it goes before the controls do
 };

@@ -4,8 +4,10 @@
 #include <QMenu>
 #include <QUrl>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "ui/qt/form1.h"
 
@@ -42,7 +44,14 @@ void TForm1::WaitForEvents() {
 }
 
 QTimer* TForm1::TimerFor(Timer timer) const {
-    return timer == Timer::Timer1 ? Timer1 : progressTimer_;
+    switch (timer) {
+        case Timer::Timer1:
+            return Timer1;
+        case Timer::ProgressPoll:
+            return progressTimer_;
+        default:
+            return reopenTimer_;
+    }
 }
 
 void TForm1::StartTimer(Timer timer, int milliseconds) {
@@ -103,10 +112,29 @@ void TForm1::SetGauge(int position, int maximum) {
     Gauge1->setValue(position);
 }
 
+// Refilling the list resets the edit field: what the operator has in it (a name half typed,
+// its cursor and selection, and whether it was edited) is put back as it was. No signal that
+// means an operator change is raised by this (activated and editingFinished come from the
+// operator alone).
 void TForm1::SetPortList(const std::vector<std::string>& names) {
+    QLineEdit* edit = ComBox->lineEdit();
+    const QString text = edit->text();
+    const bool modified = edit->isModified();
+    const int cursor = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = edit->selectionLength();
+
+    const QSignalBlocker blocker(ComBox);
     ComBox->clear();
     for (const std::string& name : names)
         ComBox->addItem(QString::fromStdString(name));
+    ComBox->setCurrentIndex(ComBox->findText(text));
+    edit->setText(text);
+    edit->setModified(modified);
+    if (selectionStart >= 0)
+        edit->setSelection(selectionStart, selectionLength);
+    else
+        edit->setCursorPosition(cursor);
 }
 
 void TForm1::SetPortText(const std::string& name) {

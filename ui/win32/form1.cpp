@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <stdexcept>
 
+#include "serial/port_events_win32.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/painting.h"
 
@@ -122,6 +123,10 @@ TForm1::TForm1(HINSTANCE instance, const std::string& stateFolder)
         std::lock_guard lock(postMutex_);
         postTarget_ = hwnd_;
     }
+    // The window hears of ports coming and going itself (WM_DEVICECHANGE): the logic needs no
+    // watch of its own.
+    portEvents_ = RegisterForPortEvents(hwnd_);
+    logic_.WatchPorts = [](auto) { return nullptr; };
     dpi_ = WindowDpi(hwnd_);
     CreateControls();
     ApplyLayout();
@@ -279,7 +284,7 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             }
             return 0;
         case WM_TIMER:
-            logic_.TimerFired(w == TimerId(Timer::Timer1) ? Timer::Timer1 : Timer::ProgressPoll);
+            logic_.TimerFired(static_cast<Timer>(w - 1));  // TimerId's inverse
             return 0;
         case WM_ERASEBKGND:
             PaintBackground(reinterpret_cast<HDC>(w));
@@ -316,6 +321,10 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             ApplyLayout();
             return 0;
         }
+        case WM_DEVICECHANGE:
+            if (!IsPortEvent(w)) break;
+            logic_.PortsChanged();
+            return TRUE;
         case WM_CLOSE:
             logic_.Closing();
             DestroyWindow(hwnd_);
@@ -411,6 +420,8 @@ LRESULT TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) {
 // The window is going: Post drops what comes from now on, what was posted and not run is freed
 // here, and the loop that runs the window ends.
 void TForm1::Destroyed() {
+    if (portEvents_) UnregisterDeviceNotification(portEvents_);
+    portEvents_ = nullptr;
     {
         std::lock_guard lock(postMutex_);
         postTarget_ = nullptr;

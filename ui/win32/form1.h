@@ -116,6 +116,7 @@ class TForm1 : public WindowView {
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
     HWND hints_ = nullptr;
+    HDEVNOTIFY portEvents_ = nullptr;  // WM_DEVICECHANGE for COM ports
     UINT dpi_ = 96;
     Font font_;
     COLORREF portColour_ = RGB(0, 128, 0);

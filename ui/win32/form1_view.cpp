@@ -136,13 +136,24 @@ void TForm1::SetGauge(int position, int maximum) {
     InvalidateRect(Gauge1, nullptr, FALSE);
 }
 
+// Emptying the list empties the edit field too: what the operator has in it (a name half typed,
+// its selection, whether it was edited) is put back as it was.
 void TForm1::SetPortList(const std::vector<std::string>& names) {
+    const std::wstring text = TextOf(ComBox);
+    const LRESULT selection = SendMessageW(ComBox, CB_GETEDITSEL, 0, 0);
+    const bool edited = portEdited_;
     settingPortText_ = true;
     SendMessageW(ComBox, CB_RESETCONTENT, 0, 0);
     for (const std::string& name : names) {
         SendMessageW(ComBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(name).c_str()));
     }
+    const LRESULT index = SendMessageW(ComBox, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(ComBox, CB_SETCURSEL, index, 0);
+    SetWindowTextW(ComBox, text.c_str());
+    SendMessageW(ComBox, CB_SETEDITSEL, 0, MAKELPARAM(LOWORD(selection), HIWORD(selection)));
     settingPortText_ = false;
+    portEdited_ = edited;
 }
 
 void TForm1::SetPortText(const std::string& name) {

@@ -1,0 +1,115 @@
+// The port watch on Linux: the kernel's device events for the tty subsystem, through libudev.
+//
+// Where a udev daemon runs (it leaves /run/udev/control), its events are the ones to follow: it
+// sends each after its rules have given the node its group and made the by-id links, so the list
+// read then is complete. Without one (a small guest, a rescue system) the kernel's own uevents
+// are the only ones, and devtmpfs has made the node before the kernel sends them. The thread
+// sleeps in poll on the monitor's socket and an eventfd that ends it; a burst of events (an
+// adapter brings several) is drained before the caller hears of it once.
+#include <libudev.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "serial/port_watch.h"
+
+namespace {
+
+// After an event, how long to wait for the rest of its burst before saying so.
+constexpr int BurstMs = 50;
+
+bool UdevDaemonRuns() {
+    return access("/run/udev/control", F_OK) == 0;
+}
+
+}  // namespace
+
+struct PortWatch::Impl {
+    std::function<void()> changed;
+    udev* context = nullptr;
+    udev_monitor* monitor = nullptr;
+    int wake = -1;
+    std::thread thread;
+    std::string why;
+
+    bool Open() {
+        context = udev_new();
+        if (!context) return Fail("libudev cannot start");
+        monitor = udev_monitor_new_from_netlink(context, UdevDaemonRuns() ? "udev" : "kernel");
+        if (!monitor) return Fail("the system gives no device events here");
+        udev_monitor_filter_add_match_subsystem_devtype(monitor, "tty", nullptr);
+        if (udev_monitor_enable_receiving(monitor) < 0)
+            return Fail("the system gives no device events here");
+        wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (wake < 0) return Fail(std::strerror(errno));
+        return true;
+    }
+
+    bool Fail(const std::string& reason) {
+        why = "the port list is not followed: " + reason;
+        return false;
+    }
+
+    // Takes every event that waits; false when none did.
+    bool Drain() {
+        bool any = false;
+        while (udev_device* device = udev_monitor_receive_device(monitor)) {
+            udev_device_unref(device);
+            any = true;
+        }
+        return any;
+    }
+
+    void Run() {
+        pollfd waits[2] = {{udev_monitor_get_fd(monitor), POLLIN, 0}, {wake, POLLIN, 0}};
+        for (;;) {
+            if (poll(waits, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (waits[1].revents) return;
+            if (!Drain()) continue;
+            // The rest of the burst: the wait ends as soon as it is quiet (or the watch ends).
+            while (poll(waits, 2, BurstMs) > 0 && !waits[1].revents)
+                Drain();
+            if (waits[1].revents) return;
+            changed();
+        }
+    }
+
+    ~Impl() {
+        if (thread.joinable()) {
+            const uint64_t one = 1;
+            (void)!write(wake, &one, sizeof one);
+            thread.join();
+        }
+        if (wake >= 0) close(wake);
+        if (monitor) udev_monitor_unref(monitor);
+        if (context) udev_unref(context);
+    }
+};
+
+PortWatch::PortWatch(std::function<void()> changed) : impl_(std::make_unique<Impl>()) {
+    impl_->changed = std::move(changed);
+    if (impl_->Open()) impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
+}
+
+PortWatch::~PortWatch() = default;
+
+bool PortWatch::Watching() const {
+    return impl_->thread.joinable();
+}
+
+std::string PortWatch::Why() const {
+    return impl_->why;
+}
+
+std::string PortIdentity(const PortInfo& port) {
+    if (!port.stableName.empty()) return port.stableName;
+    if (!port.serialNumber.empty()) return "usb:" + port.usbId + ":" + port.serialNumber;
+    return port.path;
+}
