@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
-# Debian packages the build, the tests and the demo need.
+# Debian packages the build, the tests and the demo need (stress-ng: test --repeat's load;
+# nettle-dev: SHA-256 of images; libudev-dev: the port watch; python3: the pages' link
+# checker).
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file
-          gzip lintian libcli11-dev libudev-dev stress-ng nettle-dev)
+          gzip lintian libcli11-dev libudev-dev stress-ng nettle-dev python3)
 # What the Windows build and its tests need beside them: the cross compiler, Wine and its fonts,
 # GoogleTest's sources to build with the cross compiler, the installer's compiler, what draws
 # the program's icon, and what drives and reads the window on the virtual display (xdotool,
