@@ -132,12 +132,14 @@ TEST(Journal, RowsOfTwoProgramsAppendingAtOnceNeverMix) {
         pid_t& child = children[c];
         child = fork();
         if (child == 0) {
-            Journal journal(dir.Path(), {});
-            JobRecord record;
-            record.operation = "Load to IRD";
-            record.why = std::string(3000, c == 0 ? 'a' : 'b') + ", \"quoted\"\nand more";
-            for (int i = 0; i < rows; ++i)
-                journal.Record(record);
+            {
+                Journal journal(dir.Path(), {});
+                JobRecord record;
+                record.operation = "Load to IRD";
+                record.why = std::string(3000, c == 0 ? 'a' : 'b') + ", \"quoted\"\nand more";
+                for (int i = 0; i < rows; ++i)
+                    journal.Record(record);
+            }  // its writer has written every row
             _exit(0);
         }
     }
