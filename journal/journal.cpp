@@ -46,6 +46,7 @@ struct Journal::Shared {
     bool givenUp = false;   // the Journal has gone without it: end after the entry at hand
     bool ended = false;
     uint64_t dropped = 0;  // since the last entry queued
+    uint64_t droppedInAll = 0;
     bool toldBehind = false;
 
     // The writer's own.
@@ -125,7 +126,8 @@ Journal::~Journal() {
     }
     // A disk that does not answer must not keep the program from ending.
     shared_->givenUp = true;
-    const uint64_t lost = shared_->queue.size() + (shared_->busy ? 1 : 0) + shared_->dropped;
+    const uint64_t lost =
+        shared_->queue.size() + (shared_->busy ? 1 : 0) + shared_->droppedInAll;
     lock.unlock();
     writer_.detach();
     shared_->Tell(Kept + "are not finished: the disk did not answer, " + std::to_string(lost) +
@@ -148,6 +150,7 @@ void Journal::Queue(Entry entry) {
         std::lock_guard lock(shared_->mutex);
         if (shared_->queue.size() >= QueueLimit) {
             ++shared_->dropped;
+            ++shared_->droppedInAll;
             tellBehind = !std::exchange(shared_->toldBehind, true);
         } else {
             entry.droppedBefore = std::exchange(shared_->dropped, 0);
@@ -156,6 +159,6 @@ void Journal::Queue(Entry entry) {
         }
     }
     if (tellBehind)
-        shared_->Tell(Kept + "are behind: the disk does not answer, and entries are dropped "
+        shared_->Tell(Kept + "are behind: the disk does not keep up, and entries are dropped "
                              "until it does");
 }
