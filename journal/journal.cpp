@@ -8,6 +8,7 @@
 
 #include "journal/append_write.h"
 #include "journal/daily_log.h"
+#include "journal/quiet_thread.h"
 #include "journal/state_folder.h"
 
 namespace {
@@ -113,7 +114,7 @@ Journal::Journal(std::string folder, Problem problem, std::chrono::milliseconds 
     : folder_(std::move(folder)),
       drainTime_(drainTime),
       shared_(std::make_shared<Shared>(folder_, std::move(problem))),
-      writer_([shared = shared_] { shared->Run(); }) {}
+      writer_(QuietThread([shared = shared_] { shared->Run(); })) {}
 
 Journal::~Journal() {
     std::unique_lock lock(shared_->mutex);
