@@ -24,16 +24,25 @@ size_t CountStarting(const std::vector<std::string>& lines, const std::string& s
 
 }  // namespace
 
-TEST_F(WindowTest, ALoadToIrdIsRecordedWithItsImagesFingerprint) {
+class WindowJournalTest : public WindowTest {
+  protected:
+    // A window keeping its journal in state loads 3000 bytes into sim, to the end.
+    void LoadToIrd(const std::string& state, SimProcess& sim) {
+        MakeWindow(state);
+        Start({sim.PtyPath()});
+        view.chosenFile = dir.File("in.img");
+        WriteWholeFile(view.chosenFile, PatternBytes(3000));
+        window->Clicked(Control::BLoad);
+        ASSERT_TRUE(view.RunUntil([&] { return Idle(); }));
+        ASSERT_TRUE(AwaitSim(sim, "stored " + dir.File("stored.img") + " 3000"));
+        EXPECT_TRUE(window->SendWorker->Completed());
+    }
+};
+
+TEST_F(WindowJournalTest, ALoadToIrdIsRecordedWithItsImagesFingerprint) {
     const std::string state = dir.File("state");
-    MakeWindow(state);
     SimProcess sim({"--esc", "0", "--out", dir.File("stored.img")});
-    Start({sim.PtyPath()});
-    view.chosenFile = dir.File("in.img");
-    WriteWholeFile(view.chosenFile, PatternBytes(3000));
-    window->Clicked(Control::BLoad);
-    ASSERT_TRUE(view.RunUntil([&] { return Idle(); }));
-    ASSERT_TRUE(AwaitSim(sim, "stored " + dir.File("stored.img") + " 3000"));
+    ASSERT_NO_FATAL_FAILURE(LoadToIrd(state, sim));
     window.reset();  // its journal writes what is queued
     view.logic = nullptr;
 
@@ -55,7 +64,7 @@ TEST_F(WindowTest, ALoadToIrdIsRecordedWithItsImagesFingerprint) {
     EXPECT_EQ(field("why"), "");
 }
 
-TEST_F(WindowTest, ALogThatCannotBeWrittenIsToldOnTheWindowsThread) {
+TEST_F(WindowJournalTest, ALogThatCannotBeWrittenIsToldOnTheWindowsThread) {
     // A folder below a plain file: no one, not even root, can make it.
     WriteWholeFile(dir.File("plain"), "x");
     MakeWindow(dir.File("plain") + "/state");
@@ -68,18 +77,11 @@ TEST_F(WindowTest, ALogThatCannotBeWrittenIsToldOnTheWindowsThread) {
     EXPECT_EQ(CountStarting(view.log, NotKept), 1u);
 }
 
-TEST_F(WindowTest, AHungLogDiskNeverHoldsTheWindow) {
+TEST_F(WindowJournalTest, AHungLogDiskNeverHoldsTheWindow) {
     const std::string state = dir.File("state");
     MakeHungLog(state);
-    MakeWindow(state);
     SimProcess sim({"--esc", "0", "--out", dir.File("stored.img")});
-    Start({sim.PtyPath()});
-    view.chosenFile = dir.File("in.img");
-    WriteWholeFile(view.chosenFile, PatternBytes(3000));
-    window->Clicked(Control::BLoad);
-    ASSERT_TRUE(view.RunUntil([&] { return Idle(); }));
-    ASSERT_TRUE(AwaitSim(sim, "stored " + dir.File("stored.img") + " 3000"));
-    EXPECT_TRUE(window->SendWorker->Completed());
+    ASSERT_NO_FATAL_FAILURE(LoadToIrd(state, sim));
     EXPECT_EQ(view.log.at(0), FingerprintOf(view.chosenFile));
     EXPECT_EQ(CountStarting(view.log, "The log file"), 0u) << "nothing failed: it hangs";
 
