@@ -1,7 +1,7 @@
 // The log kept on disk: every line the window or trovelin-cli logs goes, with its date, time
 // and port, into the day's file log/YYYY-MM-DD.log, each entry in one write at the file's end
 // (several programs may log at once). A day's first entry removes the files older than
-// KeepDays. Not thread-safe: the Journal serialises its callers.
+// KeepDays. Not thread-safe: only the Journal's writer thread uses it.
 #pragma once
 
 #include <string>

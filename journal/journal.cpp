@@ -1,50 +1,165 @@
 #include "journal/journal.h"
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <utility>
 
 #include "journal/append_write.h"
+#include "journal/daily_log.h"
+#include "journal/quiet_thread.h"
 #include "journal/state_folder.h"
 
 namespace {
 const char* const NoFolder = "no folder for them (neither HOME nor TROVELIN_STATE_DIR is set)";
+const std::string Kept = "The log file and the record of jobs ";
+}  // namespace
+
+struct Journal::Entry {
+    bool isRow = false;  // a record's row, else a log line
+    std::string port;
+    std::string text;  // the line, or the whole row
+    WallClock::time_point when{};
+    uint64_t droppedBefore = 0;  // entries dropped just before this one, for a full queue
+};
+
+// What the writer and the Journal share. The writer holds it too, so that a writer given up
+// on a hung disk uses nothing that has gone.
+struct Journal::Shared {
+    Shared(std::string folder, Problem problem)
+        : folder(std::move(folder)), log(LogFolder(this->folder)), problem(std::move(problem)) {}
+
+    void Run();
+    void Write(const Entry& entry);
+    bool WriteRow(const std::string& row, std::string& why);
+    // Tells line through problem, unless the Journal has gone.
+    void Tell(const std::string& line);
+
+    const std::string folder;
+
+    std::mutex mutex;
+    std::condition_variable queued;    // an entry, or the end, for the writer
+    std::condition_variable finished;  // the writer has ended, for the destructor
+    std::deque<Entry> queue;
+    bool busy = false;      // the writer holds an entry
+    bool stopping = false;  // the Journal goes: write what is queued, then end
+    bool givenUp = false;   // the Journal has gone without it: end after the entry at hand
+    bool ended = false;
+    uint64_t dropped = 0;  // since the last entry queued
+    uint64_t droppedInAll = 0;
+    bool toldBehind = false;
+
+    // The writer's own.
+    DailyLog log;
+    bool toldFailed = false;
+
+    std::mutex problemMutex;
+    Problem problem;  // emptied when the Journal has gone
+};
+
+void Journal::Shared::Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        queued.wait(lock, [&] { return !queue.empty() || stopping; });
+        if (givenUp || queue.empty()) break;
+        const Entry entry = std::move(queue.front());
+        queue.pop_front();
+        busy = true;
+        lock.unlock();
+        Write(entry);
+        lock.lock();
+        busy = false;
+    }
+    ended = true;
+    finished.notify_all();
 }
 
-Journal::Journal(std::string folder, Problem problem)
-    : folder_(std::move(folder)), problem_(std::move(problem)), log_(LogFolder(folder_)) {}
+void Journal::Shared::Write(const Entry& entry) {
+    std::string why;
+    bool written = !folder.empty();
+    if (!written) why = NoFolder;
+    // Whoever reads the file later learns where its gap is.
+    if (written && entry.droppedBefore > 0) {
+        const std::string gap = std::to_string(entry.droppedBefore) +
+                                " entries were dropped here: the disk was behind";
+        written = log.Write({}, gap, entry.when, why);
+    }
+    if (written) {
+        written = entry.isRow ? WriteRow(entry.text, why)
+                              : log.Write(entry.port, entry.text, entry.when, why);
+    }
+    if (!written && !toldFailed) {
+        toldFailed = true;
+        Tell(Kept + "are not kept: " + why);
+    }
+}
+
+bool Journal::Shared::WriteRow(const std::string& row, std::string& why) {
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error); error) {
+        why = "cannot create \"" + folder + "\": " + error.message();
+        return false;
+    }
+    const std::string path = RecordsFile(folder);
+    return CreateWhole(path, RecordHeader(), why) && AppendOnce(path, row, why);
+}
+
+void Journal::Shared::Tell(const std::string& line) {
+    std::lock_guard lock(problemMutex);
+    if (problem) problem(line);
+}
+
+Journal::Journal(std::string folder, Problem problem, std::chrono::milliseconds drainTime)
+    : folder_(std::move(folder)),
+      drainTime_(drainTime),
+      shared_(std::make_shared<Shared>(folder_, std::move(problem))),
+      writer_(QuietThread([shared = shared_] { shared->Run(); })) {}
+
+Journal::~Journal() {
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->queued.notify_one();
+    if (shared_->finished.wait_for(lock, drainTime_, [&] { return shared_->ended; })) {
+        lock.unlock();
+        writer_.join();
+        return;
+    }
+    // A disk that does not answer must not keep the program from ending.
+    shared_->givenUp = true;
+    const uint64_t lost =
+        shared_->queue.size() + (shared_->busy ? 1 : 0) + shared_->droppedInAll;
+    lock.unlock();
+    writer_.detach();
+    shared_->Tell(Kept + "are not finished: the disk did not answer, " + std::to_string(lost) +
+                  " entries are not written");
+    std::lock_guard silence(shared_->problemMutex);
+    shared_->problem = nullptr;
+}
 
 void Journal::Log(const std::string& port, const std::string& text) {
-    std::string why;
-    {
-        std::lock_guard lock(mutex_);
-        if (folder_.empty()) why = NoFolder;
-        else if (log_.Write(port, text, WallClock::now(), why)) return;
-    }
-    Failed(why);
+    Queue({false, port, text, WallClock::now()});
 }
 
 void Journal::Record(const JobRecord& record) {
-    const std::string row = RecordRow(record);
-    const std::string path = RecordsFile(folder_);
-    std::string why;
-    {
-        std::lock_guard lock(mutex_);
-        std::error_code error;
-        if (folder_.empty()) {
-            why = NoFolder;
-        } else if (std::filesystem::create_directories(folder_, error); error) {
-            why = "cannot create \"" + folder_ + "\": " + error.message();
-        } else if (CreateWhole(path, RecordHeader(), why) && AppendOnce(path, row, why)) {
-            return;
-        }
-    }
-    Failed(why);
+    Queue({true, {}, RecordRow(record)});
 }
 
-void Journal::Failed(const std::string& why) {
+void Journal::Queue(Entry entry) {
+    bool tellBehind = false;
     {
-        std::lock_guard lock(mutex_);
-        if (told_) return;
-        told_ = true;
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->queue.size() >= QueueLimit) {
+            ++shared_->dropped;
+            ++shared_->droppedInAll;
+            tellBehind = !std::exchange(shared_->toldBehind, true);
+        } else {
+            entry.droppedBefore = std::exchange(shared_->dropped, 0);
+            shared_->queue.push_back(std::move(entry));
+            shared_->queued.notify_one();
+        }
     }
-    if (problem_) problem_("The log file and the record of jobs are not kept: " + why);
+    if (tellBehind)
+        shared_->Tell(Kept + "are behind: the disk does not keep up, and entries are dropped "
+                             "until it does");
 }

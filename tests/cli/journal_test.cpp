@@ -1,6 +1,6 @@
 // What trovelin-cli keeps on disk: a row in records.csv for each job (each port of a parallel
 // load its own), with the SHA-256 that sha256sum gives; rows of two programs never mix; and a
-// state folder that cannot be written changes no operation's result.
+// state folder that cannot be written, or a disk that hangs, changes no operation's result.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "journal/journal.h"
 #include "journal/records.h"
 #include "support/fingerprint.h"
+#include "support/hung_log.h"
 #include "support/sim_process.h"
 
 namespace {
@@ -132,12 +133,14 @@ TEST(Journal, RowsOfTwoProgramsAppendingAtOnceNeverMix) {
         pid_t& child = children[c];
         child = fork();
         if (child == 0) {
-            Journal journal(dir.Path(), {});
-            JobRecord record;
-            record.operation = "Load to IRD";
-            record.why = std::string(3000, c == 0 ? 'a' : 'b') + ", \"quoted\"\nand more";
-            for (int i = 0; i < rows; ++i)
-                journal.Record(record);
+            {
+                Journal journal(dir.Path(), {});
+                JobRecord record;
+                record.operation = "Load to IRD";
+                record.why = std::string(3000, c == 0 ? 'a' : 'b') + ", \"quoted\"\nand more";
+                for (int i = 0; i < rows; ++i)
+                    journal.Record(record);
+            }  // its writer has written every row
             _exit(0);
         }
     }
@@ -166,6 +169,21 @@ TEST(Journal, AStateFolderThatCannotBeWrittenChangesNoResult) {
     for (size_t at = 0; (at = r.err.find("are not kept", at)) != std::string::npos; ++at)
         ++told;
     EXPECT_EQ(told, 1u) << r.err;
+}
+
+TEST(Journal, AHungLogDiskNeitherSlowsALoadNorHoldsTheEnd) {
+    ImageFiles files(3000);
+    const std::string state = files.dir.File("state");
+    MakeHungLog(state);
+    SimProcess sim({"--esc", "0", "--once", "--out", files.out});
+    // Generous: protects against a program that waits for the disk at its end for good.
+    CliResult r = RunCli({"load", "--state-dir", state, "--port", sim.PtyPath(), files.in},
+                         std::chrono::seconds(20));
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    sim.WaitForLine("stored", kEventTimeout);
+    EXPECT_TRUE(ReadWholeFile(files.out) == files.image);
+    EXPECT_TRUE(r.HasLine(FingerprintOf(files.in))) << r.out;
+    EXPECT_NE(r.err.find("are not finished: the disk did not answer"), std::string::npos) << r.err;
 }
 
 }  // namespace

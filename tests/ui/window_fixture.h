@@ -19,8 +19,11 @@
 
 class WindowTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        window = std::make_unique<WindowLogic>(view);
+    void SetUp() override { MakeWindow({}); }
+    // A new window that keeps its log and records in stateFolder (empty: the tests' own).
+    void MakeWindow(const std::string& stateFolder) {
+        window.reset();
+        window = std::make_unique<WindowLogic>(view, stateFolder);
         view.logic = window.get();
         window->ListPorts = [this] {
             if (listFails) throw EIntError("Error get com port list");

@@ -28,8 +28,9 @@ WindowLogic::WindowLogic(WindowView& view, const std::string& stateFolder)
       view_(view),
       handOver_(view),
       // A problem with the files is told in the window's log alone: it cannot go to the file.
+      // It may come from the journal's writer thread: handed to the window's, never waited for.
       journal_(StateFolder(stateFolder), [this](const std::string& line) {
-          view_.AddLogLine(line);
+          handOver_.Queue([this, line] { view_.AddLogLine(line); });
       }) {}
 
 WindowLogic::~WindowLogic() {
