@@ -98,6 +98,9 @@ demo() (
     trap 'exit 143' TERM
     local size=65536
     [ "${1:-}" != "--cli" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && size=262144
+    # The demo's jobs are not the bench's: their log and records stay in its folder and go with
+    # it.
+    export TROVELIN_STATE_DIR=$dir/state
     head -c "$size" /dev/urandom >"$dir/firmware.img"
     head -c "$size" /dev/urandom >"$dir/source.img"
 
