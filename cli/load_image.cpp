@@ -24,10 +24,7 @@ std::variant<Image, int> OpenImage(const std::string& path, Output& out) {
         return ExitFailed;
     }
     image.size = static_cast<uint32_t>(size);
-    uint64_t hashed = 0;
-    std::string why;
-    image.sha256 = Sha256OfFile(path, hashed, why);
-    image.fingerprint = image.sha256.empty() ? why : FingerprintLine(path, hashed, image.sha256);
+    image.fingerprint = FingerprintOfFile(path, image.sha256);
     return image;
 }
 

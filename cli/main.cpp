@@ -97,10 +97,7 @@ int Receive(const Arguments& a, int port, Output& out, JobRecord& record) {
     EndTransferRecord(record, received, report);
     if (received) {
         // The stored file's fingerprint, read back once it is in place: what is on the disk.
-        uint64_t size = 0;
-        std::string why;
-        record.sha256 = Sha256OfFile(a.file, size, why);
-        out.Log(record.sha256.empty() ? why : FingerprintLine(a.file, size, record.sha256));
+        out.Log(FingerprintOfFile(a.file, record.sha256));
     }
     return received ? ExitOk : ExitFailed;
 }
@@ -139,22 +136,18 @@ int RunOnPort(const Arguments& a, Output& out, Journal& journal) {
     // A receive replaces the file only with a whole image, so it is not touched here; what is
     // asked is whether an image can be written beside it.
     std::string why;
-    if (a.command == "receive" && !CanReceiveInto(a.file, why)) {
+    const auto refused = [&] {
         out.Error("trovelin-cli: " + why);
         EndJob(record, false, false, why);
         journal.Record(record);
         return ExitCannotOpen;
-    }
+    };
+    if (a.command == "receive" && !CanReceiveInto(a.file, why)) return refused();
 
     int port = InvalidHandle;
     CommTimeouts timeouts;
     LineSettings settings;
-    if (!OpenPort(port, a.ports.front(), timeouts, settings, &why)) {
-        out.Error("trovelin-cli: " + why);
-        EndJob(record, false, false, why);
-        journal.Record(record);
-        return ExitCannotOpen;
-    }
+    if (!OpenPort(port, a.ports.front(), timeouts, settings, &why)) return refused();
     // Closed before the program ends, after the watch has stopped: the port's driver settings
     // are put back as they were.
     struct Closer {

@@ -40,6 +40,13 @@ std::string Sha256OfFile(const std::string& path, uint64_t& size, std::string& w
     return digest;
 }
 
+std::string FingerprintOfFile(const std::string& path, std::string& sha256) {
+    uint64_t size = 0;
+    std::string why;
+    sha256 = Sha256OfFile(path, size, why);
+    return sha256.empty() ? why : FingerprintLine(path, size, sha256);
+}
+
 std::string FingerprintLine(const std::string& path, uint64_t size, const std::string& sha256) {
     return "\"" + path + "\": " + std::to_string(size) + " bytes, SHA-256 " + sha256;
 }

@@ -32,6 +32,10 @@ class Sha256 {
 // cannot be read.
 std::string Sha256OfFile(const std::string& path, uint64_t& size, std::string& why);
 
+// Hashes the file at path into sha256 (empty when it cannot be read) and gives the log line
+// that tells it: its fingerprint, or why the file could not be hashed.
+std::string FingerprintOfFile(const std::string& path, std::string& sha256);
+
 // The log line that gives a file's fingerprint:
 // "image.img": 65536 bytes, SHA-256 5f70bf18...
 std::string FingerprintLine(const std::string& path, uint64_t size, const std::string& sha256);

@@ -72,12 +72,7 @@ void WindowLogic::StartLoad(LoadMode mode, const std::string& base) {
 
     // The image's fingerprint, before the boot loader is told of it; a file that cannot be
     // hashed still loads.
-    uint64_t hashed = 0;
-    std::string why;
-    transferRecord_.sha256 = Sha256OfFile(LoadFileName, hashed, why);
-    AddLogLine(transferRecord_.sha256.empty()
-                   ? why
-                   : FingerprintLine(LoadFileName, hashed, transferRecord_.sha256));
+    AddLogLine(FingerprintOfFile(LoadFileName, transferRecord_.sha256));
 
     const std::string line = LoadCommandLine(mode, base, static_cast<uint32_t>(size));
     try {

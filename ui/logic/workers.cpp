@@ -46,9 +46,6 @@ bool DLThread::Execute(TransferReport& report) {
 bool RDThread::Execute(TransferReport& report) {
     if (!ReceiveFile(PortHandle, fileName_, report)) return false;
     // Read back from the disk once the transfer is over: the fingerprint of what is stored.
-    uint64_t size = 0;
-    std::string why;
-    sha256_ = Sha256OfFile(fileName_, size, why);
-    report.Log(sha256_.empty() ? why : FingerprintLine(fileName_, size, sha256_));
+    report.Log(FingerprintOfFile(fileName_, sha256_));
     return true;
 }
