@@ -37,10 +37,14 @@ bool DeviceGone(DWORD error) {
 
 // Waits for the end of the started transfer; the count transferred.
 uint32_t AwaitEnd(AsyncRequest& request, Direction direction) {
-    // Should the wait itself fail, the request cancels the transfer before it lets it go.
-    if (WaitForSingleObject(request.Overlapped()->hEvent, INFINITE) != WAIT_OBJECT_0) {
-        throw EAbort("Abort Async");
+    // An abort whose cancel crossed the start of the transfer can be lost (seen under Wine on a
+    // loaded machine): while the transfer runs, a cancel of ours is made again.
+    DWORD woke;
+    while ((woke = WaitForSingleObject(request.Overlapped()->hEvent, 250)) == WAIT_TIMEOUT) {
+        if (request.AbortedHere()) CancelIoEx(request.Device(), request.Overlapped());
     }
+    // Should the wait itself fail, the request cancels the transfer before it lets it go.
+    if (woke != WAIT_OBJECT_0) throw EAbort("Abort Async");
     DWORD count = 0;
     const bool ok = GetOverlappedResult(request.Device(), request.Overlapped(), &count, FALSE);
     const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
