@@ -4,6 +4,7 @@
 // filesystem does.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -98,6 +99,7 @@ void Age(const std::string& path, std::chrono::seconds age) {
 // The ID of a process that has ended.
 pid_t DeadProcess() {
     pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork");
     if (pid == 0) _exit(0);
     waitpid(pid, nullptr, 0);
     return pid;
@@ -111,6 +113,7 @@ class Idle {
         int ready[2];
         if (pipe(ready) != 0) throw std::runtime_error("pipe");
         pid_ = fork();
+        if (pid_ < 0) throw std::runtime_error("fork");  // never kill(-1) below
         if (pid_ == 0) {
             if (!keepsDescriptors) {
                 close_range(3, ready[1] - 1, 0);
@@ -286,6 +289,7 @@ class Takers {
             throw std::runtime_error("pipe");
         for (pid_t& pid : pids_) {
             pid = fork();
+            if (pid < 0) throw std::runtime_error("fork");
             if (pid == 0) Run(port);
         }
     }
@@ -415,7 +419,7 @@ TEST_F(PortLockTest, AFolderThatCannotBeWrittenIsStillRead) {
         pid_t child = fork();
         if (child == 0) {
             std::string text;
-            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
                 text = "cannot become another user";
             } else {
                 PortLock portLock;
