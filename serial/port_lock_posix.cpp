@@ -27,8 +27,8 @@ constexpr auto kYoung = 5s;
 // How long a taker waits for the flock on a lock: another taker of ours holds it for a few
 // system calls; a program that holds it longer holds the port.
 constexpr auto kFlockWait = 2s;
-// Each try that finds the lock changed by another taker tries again; this many are never needed
-// unless programs keep taking and dropping the port.
+// A look that finds the lock changed by another program looks again; this many looks are needed
+// only where programs keep taking and dropping the port.
 constexpr int kTries = 50;
 
 std::mutex mutex;  // guards the two below
@@ -74,7 +74,7 @@ bool FindDevice(const std::string& portName, Device& device) {
 struct ExistingLock {
     enum State {
         Absent,      // no lock file
-        Moved,       // another taker moved it between the open and the flock: look again
+        Moved,       // moved or removed between the open and the flock: look again
         Present,     // open, flocked, read
         Unreadable,  // there, but this process may not read it, or it is no plain file
         Busy,        // another program keeps the flock
@@ -110,7 +110,7 @@ ExistingLock::ExistingLock(const std::string& path) {
     fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         error = errno;
-        state = lstat(path.c_str(), &status) == 0 ? Unreadable : Absent;
+        state = error != ENOENT && lstat(path.c_str(), &status) == 0 ? Unreadable : Absent;
         return;
     }
     if (!FlockBriefly(fd)) {
@@ -278,10 +278,7 @@ bool NewLock::Write() {
 
 NewLock::Placed NewLock::PlaceAt(const std::string& path) {
     futimens(fd_, nullptr);  // its age tells others that it is being taken now
-    if (link(aside_.c_str(), path.c_str()) == 0) {
-        fstat(fd_, &placed_);
-        return Placed::Yes;
-    }
+    if (link(aside_.c_str(), path.c_str()) == 0) return Placed::Yes;
     if (errno == EEXIST) return Placed::Occupied;
     if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return Placed::Failed;
 
@@ -309,7 +306,7 @@ NewLock::Placed NewLock::Replace(const ExistingLock& stale, const std::string& p
     struct stat moved{};
     if (lstat(removed.c_str(), &moved) != 0 || !SameFile(moved, stale.status)) {
         if (link(removed.c_str(), path.c_str()) != 0 && errno != EEXIST)
-            rename(removed.c_str(), path.c_str());
+            rename(removed.c_str(), path.c_str());  // no hard links here
         unlink(removed.c_str());
         return Placed::Occupied;
     }
