@@ -1,7 +1,7 @@
 // The UUCP lock file of a port: which existing locks hold, a stale lock that several programs
 // take over at one instant, a lock folder this user may not write in, and a filesystem without
-// hard links. For the last, this test program answers link() itself in one folder, as a FAT
-// filesystem does.
+// hard links. This test program makes the calls that change a lock folder itself: link() fails
+// in one folder, as on a FAT filesystem, and the takers' changes may come late.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -32,7 +32,7 @@
 namespace {
 
 std::string noHardLinksIn;  // a folder whose filesystem refuses hard links; empty for none
-std::string slowIn;         // a folder whose changes each come a random few microseconds late
+std::string slowIn;         // a folder whose changes may each come up to 0.1 ms late
 
 bool In(const std::string& folder, const char* path) {
     return !folder.empty() && std::string_view(path).starts_with(folder + "/");
@@ -237,6 +237,8 @@ TEST_F(PortLockTest, AnExistingLockHoldsWhileItsHolderMayStillBeUsingThePort) {
         std::string refusal;  // a part of the reason it gives, or empty where it is taken
     };
     const std::string remove = "remove its left-over lock: rm " + LockOf(line.SlavePath());
+    // "A second ago" is 4 s short of the time such a lock holds, far more than a loaded machine
+    // takes between placing a lock and looking at it.
     const std::string notYet = "being taken by another program (its lock " +
                                LockOf(line.SlavePath()) + " names no process yet)";
     const Case cases[] = {
