@@ -61,7 +61,7 @@ bool FindDevice(const std::string& portName, Device& device) {
     device.path = path;
     std::free(path);
     device.name = device.path.substr(device.path.rfind('/') + 1);
-    struct stat status{};
+    struct stat status {};
     if (stat(device.path.c_str(), &status) == 0 && S_ISCHR(status.st_mode)) {
         device.isCharDevice = true;
         device.number = status.st_rdev;
@@ -82,7 +82,7 @@ struct ExistingLock {
     State state = Absent;
     int error = 0;  // why a plain file is Unreadable
     int fd = -1;
-    struct stat status{};
+    struct stat status {};
     pid_t pid = 0;  // the process it names, 0 for none that can be read
 
     explicit ExistingLock(const std::string& path);
@@ -117,7 +117,7 @@ ExistingLock::ExistingLock(const std::string& path) {
         state = Busy;
         return;
     }
-    struct stat now{};
+    struct stat now {};
     if (fstat(fd, &status) != 0 || lstat(path.c_str(), &now) != 0 || !SameFile(status, now)) {
         state = Moved;
         return;
@@ -163,7 +163,7 @@ Has HasOpen(pid_t pid, const Device& device) {
             continue;
         }
         target[n] = '\0';
-        struct stat status{};
+        struct stat status {};
         if (target == device.path ||
             (device.isCharDevice && std::strncmp(target, "/dev/", 5) == 0 &&
              stat(target, &status) == 0 && S_ISCHR(status.st_mode) &&
@@ -190,12 +190,11 @@ std::string ProcessName(pid_t pid) {
 // How to remove a lock left over: with sudo where this user may not.
 std::string RemovalHint(const std::string& path, const struct stat& lock) {
     const std::string folder = path.substr(0, path.rfind('/'));
-    struct stat status{};
+    struct stat status {};
     const uid_t user = geteuid();
-    const bool mayRemove = access(folder.c_str(), W_OK | X_OK) == 0 &&
-                           stat(folder.c_str(), &status) == 0 &&
-                           (!(status.st_mode & S_ISVTX) || lock.st_uid == user ||
-                            status.st_uid == user || user == 0);
+    const bool mayRemove =
+        access(folder.c_str(), W_OK | X_OK) == 0 && stat(folder.c_str(), &status) == 0 &&
+        (!(status.st_mode & S_ISVTX) || lock.st_uid == user || status.st_uid == user || user == 0);
     return "if no program is using the port, remove its left-over lock: " +
            std::string(mayRemove ? "rm " : "sudo rm ") + path;
 }
@@ -256,7 +255,7 @@ class NewLock {
     std::string folder_;
     std::string aside_;  // its own name
     int fd_ = -1;
-    struct stat placed_{};  // the file put in place
+    struct stat placed_ {};  // the file put in place
 };
 
 bool NewLock::Write() {
@@ -303,7 +302,7 @@ NewLock::Placed NewLock::Replace(const ExistingLock& stale, const std::string& p
     const std::string removed = aside_ + ".old";
     if (rename(path.c_str(), removed.c_str()) != 0)
         return errno == ENOENT ? Placed::Occupied : Placed::Failed;
-    struct stat moved{};
+    struct stat moved {};
     if (lstat(removed.c_str(), &moved) != 0 || !SameFile(moved, stale.status)) {
         if (link(removed.c_str(), path.c_str()) != 0 && errno != EEXIST)
             rename(removed.c_str(), path.c_str());  // no hard links here
@@ -319,8 +318,7 @@ enum class Outcome { Taken, Refused, NotHere };
 
 // Takes the lock in one folder: places it where there is none, takes over a stale one, and
 // refuses where one holds. NotHere where the folder takes no lock of this process.
-Outcome TakeIn(const std::string& folder, const Device& device, std::string& why,
-               NewLock& mine) {
+Outcome TakeIn(const std::string& folder, const Device& device, std::string& why, NewLock& mine) {
     const std::string path = folder + "/LCK.." + device.name;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         ExistingLock lock(path);
@@ -328,9 +326,12 @@ Outcome TakeIn(const std::string& folder, const Device& device, std::string& why
             case ExistingLock::Absent:
                 if (!mine.Write()) return Outcome::NotHere;
                 switch (mine.PlaceAt(path)) {
-                    case NewLock::Placed::Yes: return Outcome::Taken;
-                    case NewLock::Placed::Occupied: continue;  // another was quicker: judge it
-                    case NewLock::Placed::Failed: return Outcome::NotHere;
+                    case NewLock::Placed::Yes:
+                        return Outcome::Taken;
+                    case NewLock::Placed::Occupied:
+                        continue;  // another was quicker: judge it
+                    case NewLock::Placed::Failed:
+                        return Outcome::NotHere;
                 }
                 break;
             case ExistingLock::Moved:
@@ -350,9 +351,12 @@ Outcome TakeIn(const std::string& folder, const Device& device, std::string& why
                 // Stale, but where this process may not replace it, the open decides.
                 if (!mine.Write()) return Outcome::NotHere;
                 switch (mine.Replace(lock, path)) {
-                    case NewLock::Placed::Yes: return Outcome::Taken;
-                    case NewLock::Placed::Occupied: continue;
-                    case NewLock::Placed::Failed: return Outcome::NotHere;
+                    case NewLock::Placed::Yes:
+                        return Outcome::Taken;
+                    case NewLock::Placed::Occupied:
+                        continue;
+                    case NewLock::Placed::Failed:
+                        return Outcome::NotHere;
                 }
                 break;
         }

@@ -122,7 +122,8 @@ class Idle {
             char byte = 1;
             [[maybe_unused]] ssize_t n = write(ready[1], &byte, 1);
             close(ready[1]);
-            for (;;) pause();
+            for (;;)
+                pause();
         }
         close(ready[1]);
         char byte;
@@ -296,9 +297,12 @@ class Takers {
         }
     }
     ~Takers() {
-        for (int fd : {go_[1], release_[1]}) close(fd);  // each process ends at its next read
-        for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
-        for (int fd : {go_[0], results_[0], results_[1], release_[0]}) close(fd);
+        for (int fd : {go_[1], release_[1]})
+            close(fd);  // each process ends at its next read
+        for (pid_t pid : pids_)
+            waitpid(pid, nullptr, 0);
+        for (int fd : {go_[0], results_[0], results_[1], release_[0]})
+            close(fd);
     }
     Takers(const Takers&) = delete;
     Takers& operator=(const Takers&) = delete;
@@ -316,7 +320,8 @@ class Takers {
     // Returns when each has let go of what it took.
     void Release() {
         Tell(release_[1]);
-        for (int i = 0; i < 3; ++i) Next();
+        for (int i = 0; i < 3; ++i)
+            Next();
     }
 
   private:
@@ -334,7 +339,8 @@ class Takers {
         return result;
     }
     [[noreturn]] void Run(const std::string& port) {
-        for (int fd : {go_[1], results_[0], release_[1]}) close(fd);  // it sees the test end
+        for (int fd : {go_[1], results_[0], release_[1]})
+            close(fd);  // it sees the test end
         slowIn = port.substr(0, port.rfind('/'));
         char byte;
         while (read(go_[0], &byte, 1) == 1) {
@@ -437,7 +443,8 @@ TEST_F(PortLockTest, AFolderThatCannotBeWrittenIsStillRead) {
         close(report[1]);
         std::string text;
         char buffer[512];
-        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, n);
         close(report[0]);
         waitpid(child, nullptr, 0);
         return text;
@@ -449,10 +456,9 @@ TEST_F(PortLockTest, AFolderThatCannotBeWrittenIsStillRead) {
     // cannot be read, so it is a live holder.
     WriteWholeFile(lock, PidText(getpid()));
     const std::string refusal = takeAsAnotherUser();
-    EXPECT_EQ(refusal.rfind("refused: in use by another program (process " +
-                                std::to_string(getpid()),
-                            0),
-              0u)
+    EXPECT_EQ(
+        refusal.rfind("refused: in use by another program (process " + std::to_string(getpid()), 0),
+        0u)
         << refusal;
     EXPECT_NE(refusal.find("sudo rm " + lock), std::string::npos) << refusal;
 
