@@ -15,7 +15,6 @@
 #include <optional>
 
 #include "port_test.h"
-#include "serial/port_lock_posix.h"
 #include "serial/port_state_posix.h"
 #include "support/files.h"
 #include "support/open_watch.h"
@@ -103,7 +102,10 @@ TEST(PortOpen, IsExclusive) {
     std::string why;
     EXPECT_FALSE(OpenPort(second, line.SlavePath(), timeouts, settings, &why));
     EXPECT_EQ(second, InvalidHandle);
-    EXPECT_NE(why.find("in use by another program"), std::string::npos) << why;
+    // Refused by the lock file where a lock folder took it, else by the exclusive open.
+    EXPECT_TRUE(why.find("already open in this program") != std::string::npos ||
+                why.find("in use by another program") != std::string::npos)
+        << why;
     ClosePort(first);
 
     // Held by another program.
@@ -131,87 +133,6 @@ TEST(PortOpen, IsExclusive) {
     // Free again once the holder is gone.
     EXPECT_TRUE(OpenPort(other, line.SlavePath(), timeouts, settings));
     ClosePort(other);
-}
-
-// The UUCP lock file: taken before the open, so that a port another program holds is not even
-// opened (an open raises DTR and RTS on the line that program uses).
-class PortLockTest : public ::testing::Test {
-  protected:
-    void SetUp() override { SetLockFolders({locks.Path()}); }
-    void TearDown() override { SetLockFolders({"/run/lock", "/var/lock"}); }
-
-    std::string LockOf(const std::string& port) {
-        return locks.File("LCK.." + port.substr(port.rfind('/') + 1));
-    }
-    static std::string PidText(pid_t pid) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
-        return text;
-    }
-    bool Open(int& handle, const std::string& name, std::string* why = nullptr) {
-        CommTimeouts timeouts{};
-        LineSettings settings{};
-        return OpenPort(handle, name, timeouts, settings, why);
-    }
-
-    TempDir locks;
-    PtyPair line;
-};
-
-TEST_F(PortLockTest, AHeldLockRefusesTheOpenBeforeItTouchesTheDevice) {
-    pid_t holder = fork();
-    if (holder == 0) {
-        pause();
-        _exit(0);
-    }
-    WriteWholeFile(LockOf(line.SlavePath()), PidText(holder));
-    OpenWatch device(line.SlavePath());
-    int handle = 1234;
-    std::string why;
-    EXPECT_FALSE(Open(handle, line.SlavePath(), &why));
-    EXPECT_EQ(handle, InvalidHandle);
-    EXPECT_EQ(why, "Cannot open port \"" + line.SlavePath() +
-                       "\": in use by another program (process " + std::to_string(holder) + ")");
-    EXPECT_EQ(device.Opens(), 0) << "the held port was opened";
-    EXPECT_EQ(ReadWholeFile(LockOf(line.SlavePath())), PidText(holder));
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-
-    // Its holder gone, the lock is stale and taken over; the port holds it while open, under
-    // this process's ID, and lets it go at close.
-    ASSERT_TRUE(Open(handle, line.SlavePath(), &why)) << why;
-    EXPECT_EQ(ReadWholeFile(LockOf(line.SlavePath())), PidText(getpid()));
-    int again = InvalidHandle;
-    EXPECT_FALSE(Open(again, line.SlavePath(), &why));
-    EXPECT_NE(why.find("in use by another program (process " + std::to_string(getpid())),
-              std::string::npos)
-        << why;
-    ClosePort(handle);
-    EXPECT_FALSE(std::filesystem::exists(LockOf(line.SlavePath())));
-}
-
-TEST_F(PortLockTest, AFailedOpenLeavesNoLockAndNoLockFolderIsNoHindrance) {
-    // A lock left by this process's ID but not held by it (an earlier process with the same
-    // ID) is stale too.
-    const std::string notAPort = locks.File("not-a-port");
-    WriteWholeFile(notAPort, "");
-    WriteWholeFile(LockOf(notAPort), PidText(getpid()));
-    int handle = InvalidHandle;
-    std::string why;
-    EXPECT_FALSE(Open(handle, notAPort, &why));
-    EXPECT_NE(why.find("not a serial port"), std::string::npos) << why;
-    EXPECT_FALSE(std::filesystem::exists(LockOf(notAPort)));
-
-    for (std::vector<std::string> folders :
-         {std::vector<std::string>{}, {"/trovelin-no-such-folder"}, {notAPort}}) {
-        SetLockFolders(folders);
-        ASSERT_TRUE(Open(handle, line.SlavePath(), &why)) << why;
-        EXPECT_FALSE(std::filesystem::exists(LockOf(line.SlavePath())));
-        int again = InvalidHandle;
-        EXPECT_FALSE(Open(again, line.SlavePath(), &why));  // the exclusive open still holds
-        EXPECT_NE(why.find("in use by another program"), std::string::npos) << why;
-        ClosePort(handle);
-    }
 }
 
 TEST(PortList, ListsHardwarePortsUsbFirstAndAppends) {

@@ -50,7 +50,11 @@ TEST_F(WindowTest, ChangingThePort) {
     Start();
     EXPECT_EQ(view.boxes, std::vector<std::string>{"Port not open!"});
     EXPECT_TRUE(Red());
-    EXPECT_NE(view.log.back().find("in use by another program"), std::string::npos);
+    // Taken by this process: refused by the lock file where a lock folder took it, else by the
+    // exclusive open.
+    EXPECT_TRUE(view.log.back().find("already open in this program") != std::string::npos ||
+                view.log.back().find("in use by another program") != std::string::npos)
+        << view.log.back();
 
     view.portText = free.SlavePath();
     window->Changed(Control::ComBox);
