@@ -15,8 +15,9 @@ bool SameKind(const PortInfo& a, const PortInfo& b) {
            a.serialNumber == b.serialNumber;
 }
 
+// A serial number, as the same port of the same model carries it.
 std::string SerialKey(const PortInfo& port) {
-    return port.usbId + " " + port.serialNumber;
+    return port.usbId + " " + port.serialNumber + " " + port.usbInterface;
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ bool SameDevice(const PortInfo& a, const PortInfo& b) {
 }
 
 void AdapterFinder::Learn(const std::vector<PortInfo>& ports) {
-    // The places each serial number is plugged into: the ports of one adapter share one.
+    // The places each serial number is plugged into: more than one, more than one adapter.
     std::map<std::string, std::set<std::string>> places;
     for (const PortInfo& port : ports) {
         if (IsUsbAdapter(port) && !port.serialNumber.empty())

@@ -66,5 +66,5 @@ class AdapterFinder {
     bool OwnSerialNumber(const PortInfo& port) const;
     Known KnownBy(const PortInfo& adapter) const;
 
-    std::set<std::string> sharedSerialNumbers_;  // USB id and serial number
+    std::set<std::string> sharedSerialNumbers_;  // USB id, serial number and USB interface
 };

@@ -82,6 +82,8 @@ TEST(AdapterFinder, FindsAnAdapterByItsOwnSerialNumberElseByItsPlace) {
     otherModel.usbId = "067b:2303";
     PortInfo secondPort = serial;
     secondPort.usbInterface = "1.1";
+    PortInfo secondPortElsewhere = secondPort;  // on Windows each port has a place of its own
+    secondPortElsewhere.place = "1-9";
     PortInfo uart;
     uart.path = "/dev/ttyS0";
     PortInfo unplaced = bare;
@@ -111,6 +113,8 @@ TEST(AdapterFinder, FindsAnAdapterByItsOwnSerialNumberElseByItsPlace) {
         {"a serial number once seen on twins is no adapter's own any more",
          {{serial, Usb("/dev/ttyUSB1", "A1", "1-2")}}, serial,
          {Usb("/dev/ttyUSB2", "A1", "1-3")}, -1, {0}},
+        {"the ports of one chip share its serial number, and are no twins",
+         {{serial, secondPortElsewhere}}, serial, {Usb("/dev/ttyUSB3", "A1", "1-4")}, 0, {}},
         {"an on-board port by its path", {}, uart, {bare, uart}, 1, {}},
         {"an adapter whose place is not known, by its path", {}, unplaced,
          {Usb("/dev/ttyUSB1", "", "1-1"), unplaced}, 1, {}},
