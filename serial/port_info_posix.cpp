@@ -1,8 +1,8 @@
 // What sysfs tells of each serial port. A tty's "device" link leads into the device tree; for a
 // USB adapter one of its ancestors is the USB device itself, whose directory holds idVendor,
-// idProduct and, when the adapter reports them, manufacturer, product and serial. The driver's
-// name describes the rest (serial8250, pl011...). Stable names are the udev links in
-// /dev/serial/by-id, matched by what they point to.
+// idProduct and, when the adapter reports them, manufacturer, product and serial; its name is the
+// place it is plugged into. The driver's name describes the rest (serial8250, pl011...). Stable
+// names are the udev links in /dev/serial/by-id, matched by what they point to.
 #include <limits.h>
 #include <stdlib.h>
 
@@ -44,16 +44,26 @@ std::map<std::string, std::string> StableNames(const std::string& byIdDir) {
     return names;
 }
 
+// The USB device is the ancestor that has idVendor; its directory's name is the USB port path
+// it is plugged into (1-1.2), and the directory below it on the way is the interface the port
+// belongs to (1-1.2:1.0). A driver that gives one interface several ports numbers them.
 void DescribeUsb(const fs::path& device, PortInfo& info) {
     std::error_code error;
-    for (fs::path dir = fs::canonical(device, error); !error && dir.has_relative_path();
-         dir = dir.parent_path()) {
+    const fs::path port = fs::canonical(device, error);
+    if (error) return;
+    for (fs::path dir = port, below; dir.has_relative_path(); below = dir, dir = dir.parent_path()) {
         if (!fs::exists(dir / "idVendor")) continue;
         info.maker = Attribute(dir / "manufacturer");
         info.model = Attribute(dir / "product");
         info.serialNumber = Attribute(dir / "serial");
         info.usbId = Attribute(dir / "idVendor") + ":" + Attribute(dir / "idProduct");
         info.description = "USB serial adapter";
+        info.place = dir.filename().string();
+        const std::string interfaceDir = below.filename().string();
+        if (const size_t colon = interfaceDir.find(':'); colon != std::string::npos)
+            info.usbInterface = interfaceDir.substr(colon + 1);
+        const std::string number = Attribute(port / "port_number");
+        if (!number.empty() && number != "0") info.usbInterface += " port " + number;
         return;
     }
 }

@@ -1,6 +1,7 @@
 // What Windows tells of each COM port: the Plug and Play record of the device that owns the port
 // name, found through the COM port device interface. Its description ("USB Serial Port"), its
-// driver's maker, and for a USB adapter the vendor:product and serial number of its IDs
+// driver's maker, and for a USB adapter the vendor:product and serial number of its IDs and its
+// instance ID, which tells where it is plugged in when it has no serial number
 // (port_info_win32.h).
 #include "serial/windows_api.h"
 // windows.h first
@@ -59,18 +60,27 @@ std::string VendorProduct(const std::string& id) {
     return text;
 }
 
-std::string SerialNumber(const std::string& instanceId) {
+// Windows makes up an instance ID from the device's place when it has no serial number.
+bool MadeUp(const std::string& id) {
+    return id.empty() || id.find('&') != std::string::npos;
+}
+
+// The serial number, and under FTDI's driver the letter of the chip's port, of an instance ID.
+void ReadSerialNumber(const std::string& instanceId, UsbIdentity& usb) {
     if (StartsWith(instanceId, "FTDIBUS\\")) {
-        // FTDIBUS\VID_0403+PID_6001+A50285BIA\0000: the third field less the port's letter.
+        // FTDIBUS\VID_0403+PID_6001+A50285BIA\0000: the third field, less the port's letter.
         const size_t begin = instanceId.find('\\') + 1;
         const std::string device = instanceId.substr(begin, instanceId.find('\\', begin) - begin);
         const size_t plus = device.find('+');
         const size_t serial = plus == std::string::npos ? plus : device.find('+', plus + 1);
-        if (serial == std::string::npos || device.size() - serial < 3) return "";
-        return device.substr(serial + 1, device.size() - serial - 2);
+        if (serial == std::string::npos || device.size() - serial < 3) return;
+        usb.usbInterface = device.substr(device.size() - 1);
+        const std::string number = device.substr(serial + 1, device.size() - serial - 2);
+        if (!MadeUp(number)) usb.serialNumber = number;
+        return;
     }
-    std::string last = instanceId.substr(instanceId.rfind('\\') + 1);
-    return last.find('&') == std::string::npos ? last : "";
+    const std::string last = instanceId.substr(instanceId.rfind('\\') + 1);
+    if (!MadeUp(last)) usb.serialNumber = last;
 }
 
 void Describe(HDEVINFO set, SP_DEVINFO_DATA& device, PortInfo& info) {
@@ -81,6 +91,8 @@ void Describe(HDEVINFO set, SP_DEVINFO_DATA& device, PortInfo& info) {
     UsbIdentity usb = UsbIdentityOf(Property(set, device, SPDRP_HARDWAREID), instance);
     info.usbId = std::move(usb.usbId);
     info.serialNumber = std::move(usb.serialNumber);
+    info.place = std::move(usb.place);
+    info.usbInterface = std::move(usb.usbInterface);
 }
 
 struct DeviceList {
@@ -93,7 +105,9 @@ UsbIdentity UsbIdentityOf(const std::string& hardwareId, const std::string& inst
     UsbIdentity usb;
     if (FromUsb(hardwareId)) usb.usbId = VendorProduct(hardwareId);
     if (usb.usbId.empty() && FromUsb(instanceId)) usb.usbId = VendorProduct(instanceId);
-    if (!usb.usbId.empty() && FromUsb(instanceId)) usb.serialNumber = SerialNumber(instanceId);
+    if (usb.usbId.empty()) return usb;
+    usb.place = instanceId;
+    if (FromUsb(instanceId)) ReadSerialNumber(instanceId, usb);
     return usb;
 }
 

@@ -6,13 +6,9 @@
 
 namespace {
 
-bool SamePort(const PortInfo& a, const PortInfo& b) {
-    return a.path == b.path && PortIdentity(a) == PortIdentity(b);
-}
-
 bool Contains(const std::vector<PortInfo>& ports, const PortInfo& port) {
     return std::any_of(ports.begin(), ports.end(),
-                       [&](const PortInfo& p) { return SamePort(p, port); });
+                       [&](const PortInfo& p) { return SameDevice(p, port); });
 }
 
 std::string Resolved(const std::string& path) {
@@ -38,13 +34,13 @@ std::vector<PortChange> ComparePorts(const std::vector<PortInfo>& before,
 const PortInfo* FindPort(const std::vector<PortInfo>& ports, const std::string& name) {
     if (name.empty()) return nullptr;
     for (const PortInfo& port : ports) {
-        if (port.path == name || port.stableName == name) return &port;
+        if (port.path == name) return &port;
     }
-    // Only a name that is not listed as it is costs a look at the file system.
+    // A symlink (a by-id name among them) leads to the device as it points now; only a name
+    // that is not listed as it is costs a look at the file system.
     const std::string real = Resolved(name);
-    if (real.empty()) return nullptr;
     for (const PortInfo& port : ports) {
-        if (Resolved(port.path) == real) return &port;
+        if (real.empty() ? port.stableName == name : Resolved(port.path) == real) return &port;
     }
     return nullptr;
 }

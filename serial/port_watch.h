@@ -24,18 +24,14 @@ struct PortChange {
 };
 
 // What differs between two readings of the port list: the ports gone (in before's order), then
-// those that appeared (in now's order). A port counts as the same while its path and its
-// identity stay; an adapter swapped for another under the same name went and appeared.
+// those that appeared (in now's order). A port counts as the same while it is the same device
+// (SameDevice): an adapter swapped for another under the same name went and appeared, and a
+// by-id link that moved from one twin to the other is no change.
 std::vector<PortChange> ComparePorts(const std::vector<PortInfo>& before,
                                      const std::vector<PortInfo>& now);
 
-// What stays the same when the same adapter is plugged in again, whatever name the system gives
-// it then. On Linux its /dev/serial/by-id name, else its USB ids and serial number where it
-// reports one, else its path; on Windows its COM name.
-std::string PortIdentity(const PortInfo& port);
-
-// The listed port that name opens: the one with that path or stable name, or whose device the
-// name leads to (a symlink). Null when none does (a pseudo-terminal is never listed).
+// The listed port that name opens: the one with that path, or whose device the name leads to
+// (a symlink, such as its stable name). Null when none does (a pseudo-terminal is never listed).
 const PortInfo* FindPort(const std::vector<PortInfo>& ports, const std::string& name);
 
 class PortWatch {

@@ -5,7 +5,8 @@
 // read then is complete. Without one (a small guest, a rescue system) the kernel's own uevents
 // are the only ones, and devtmpfs has made the node before the kernel sends them. The thread
 // sleeps in poll on the monitor's socket and an eventfd that ends it; a burst of events (an
-// adapter brings several) is drained before the caller hears of it once.
+// adapter brings several) is drained before the caller hears of it once. Events the socket lost
+// (it overflows under a storm of them) are heard of as well: the caller reads the list anyway.
 #include <libudev.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -54,29 +55,56 @@ struct PortWatch::Impl {
         return false;
     }
 
-    // Takes every event that waits; false when none did.
-    bool Drain() {
-        bool any = false;
-        while (udev_device* device = udev_monitor_receive_device(monitor)) {
-            udev_device_unref(device);
-            any = true;
+    // What a look at the monitor's socket found.
+    enum class Heard { Nothing, Events, Lost };
+
+    // Takes every event that waits. Lost: the socket failed, most often because the kernel
+    // dropped events that did not fit into it (ENOBUFS): which ones is not known, so the list
+    // must be read again all the same.
+    Heard Drain() {
+        Heard heard = Heard::Nothing;
+        for (;;) {
+            errno = 0;
+            udev_device* device = udev_monitor_receive_device(monitor);
+            if (device) {
+                udev_device_unref(device);
+                heard = Heard::Events;
+            } else {
+                // libudev gives no device for a message it filtered out, with EAGAIN once the
+                // socket is empty.
+                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == 0) return heard;
+                if (errno != EINTR) return Heard::Lost;
+            }
         }
-        return any;
+    }
+
+    // Sleeps until the socket has something, or for at most ms; false when the watch is to end
+    // (or poll fails, which ends it too).
+    bool Await(pollfd (&waits)[2], int ms) {
+        int ready;
+        while ((ready = poll(waits, 2, ms)) < 0 && errno == EINTR) {
+        }
+        return ready >= 0 && !waits[1].revents;
     }
 
     void Run() {
         pollfd waits[2] = {{udev_monitor_get_fd(monitor), POLLIN, 0}, {wake, POLLIN, 0}};
         for (;;) {
-            if (poll(waits, 2, -1) < 0) {
-                if (errno == EINTR) continue;
-                return;
-            }
-            if (waits[1].revents) return;
-            if (!Drain()) continue;
+            if (!Await(waits, -1)) return;
+            Heard heard = Drain();
+            if (heard == Heard::Nothing) continue;
             // The rest of the burst: the wait ends as soon as it is quiet (or the watch ends).
-            while (poll(waits, 2, BurstMs) > 0 && !waits[1].revents)
-                Drain();
-            if (waits[1].revents) return;
+            // After a loss it is not drained at once: a socket that keeps failing is looked at
+            // once a burst, never in a busy loop.
+            while (heard == Heard::Events) {
+                if (!Await(waits, BurstMs)) return;
+                if (!waits[0].revents) break;
+                heard = Drain() == Heard::Lost ? Heard::Lost : Heard::Events;
+            }
+            if (heard == Heard::Lost) {
+                pollfd end = waits[1];
+                if (poll(&end, 1, BurstMs) > 0) return;
+            }
             changed();
         }
     }
@@ -106,10 +134,4 @@ bool PortWatch::Watching() const {
 
 std::string PortWatch::Why() const {
     return impl_->why;
-}
-
-std::string PortIdentity(const PortInfo& port) {
-    if (!port.stableName.empty()) return port.stableName;
-    if (!port.serialNumber.empty()) return "usb:" + port.usbId + ":" + port.serialNumber;
-    return port.path;
 }

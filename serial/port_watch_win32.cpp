@@ -101,7 +101,3 @@ bool PortWatch::Watching() const {
 std::string PortWatch::Why() const {
     return impl_->why;
 }
-
-std::string PortIdentity(const PortInfo& port) {
-    return port.path;  // Windows gives an adapter its COM name back when it returns
-}

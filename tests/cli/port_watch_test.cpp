@@ -122,6 +122,41 @@ TEST(PortsWatch, PrintsEachPortThatAppearsOrGoes) {
     EXPECT_EQ(bench.Rest(), "");
 }
 
+// Two cables of one model without serial numbers share one by-id name, which udev points at the
+// one plugged in last: only the cable that came or went is printed.
+TEST(PortsWatch, AByIdLinkThatMovesBetweenTwinsIsNoChange) {
+    PortInfo a;
+    a.path = "/dev/ttyUSB0";
+    a.description = "USB serial adapter";
+    a.usbId = "1a86:7523";
+    a.usbInterface = "1.0";
+    a.place = "1-1";
+    a.stableName = "/dev/serial/by-id/usb-1a86_USB_Serial-if00-port0";
+    PortInfo b = a;
+    b.path = "/dev/ttyUSB1";
+    b.place = "1-2";
+    b.stableName = "";
+    WatchBench bench(false);
+    bench.Start({a});
+    ASSERT_TRUE(bench.Printed(PortsText({a})));
+
+    std::swap(a.stableName, b.stableName);  // B plugged in: the link moves to it
+    bench.PortsNow({a, b});
+    ASSERT_TRUE(bench.Printed(PortChangeLine({true, b}, false)));
+    std::swap(a.stableName, b.stableName);  // B pulled out: the link comes back to A
+    bench.PortsNow({a});
+    b.stableName = a.stableName;  // as it was listed last
+    ASSERT_TRUE(bench.Printed(PortChangeLine({false, b}, false)));
+    // A pulled out and plugged into another socket under its old name: it went and came.
+    PortInfo moved = a;
+    moved.place = "1-3";
+    bench.PortsNow({moved});
+    ASSERT_TRUE(bench.Printed(PortChangeLine({false, a}, false) +
+                              PortChangeLine({true, moved}, false)));
+    EXPECT_EQ(bench.Stop(), 130);
+    EXPECT_EQ(bench.Rest(), "");
+}
+
 TEST(PortsWatch, AsJsonOneObjectALine) {
     PortInfo onBoard;
     onBoard.path = "/dev/ttyS0";

@@ -1,12 +1,12 @@
 // What the port does on Windows alone, under Wine: the DCB it writes, a read interval of
-// MAXDWORD, the port list from the registry and its descriptions.
+// MAXDWORD, the port list from the registry and its descriptions. (How Windows' device IDs are
+// read: port_info_win32_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <future>
 
 #include "port_test.h"
 #include "serial/port_info.h"
-#include "serial/port_info_win32.h"
 #include "serial/port_list_win32.h"
 #include "serial/port_state_win32.h"
 
@@ -146,25 +146,4 @@ TEST_F(PortTest, ACancelFromElsewhereIsTheDevicesLoss) {
         CancelIoEx(device, nullptr);
     ASSERT_EQ(reader.wait_for(0s), std::future_status::ready);
     EXPECT_EQ(reader.get(), "ReadFailed");  // EPortGone, not "EAbort: Abort Async"
-}
-
-TEST(PortInfo, ReadsUsbIdAndSerialNumberInBothEnumeratorsForms) {
-    struct Case {
-        std::string hardwareId, instanceId, usbId, serialNumber;
-    };
-    for (const Case& c : {
-             Case{"USB\\VID_0403&PID_6001&REV_0600", "USB\\VID_0403&PID_6001\\A50285BI",
-                  "0403:6001", "A50285BI"},
-             Case{"FTDIBUS\\COMPORT&VID_0403&PID_6001",
-                  "FTDIBUS\\VID_0403+PID_6001+A50285BIA\\0000", "0403:6001", "A50285BI"},
-             Case{"FTDIBUS\\COMPORT&VID_0403&PID_6010", "FTDIBUS\\VID_0403+PID_6010+FT4XQ2B\\0000",
-                  "0403:6010", "FT4XQ2"},  // the second port of a two-port chip
-             Case{"USB\\VID_1A86&PID_7523&REV_0263", "USB\\VID_1A86&PID_7523\\5&2F8E9D0&0&2",
-                  "1a86:7523", ""},  // no serial number: Windows made up the ID
-             Case{"ACPI\\PNP0501", "ACPI\\PNP0501\\0", "", ""},
-         }) {
-        const UsbIdentity usb = UsbIdentityOf(c.hardwareId, c.instanceId);
-        EXPECT_EQ(usb.usbId, c.usbId) << c.instanceId;
-        EXPECT_EQ(usb.serialNumber, c.serialNumber) << c.instanceId;
-    }
 }

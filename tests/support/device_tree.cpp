@@ -25,27 +25,46 @@ void AddTty(const fs::path& root, const std::string& name, const fs::path& dir,
 
 }  // namespace
 
-DeviceTree::DeviceTree(const std::string& rootPath) {
+DeviceTree::DeviceTree(const std::string& rootPath) : root_(rootPath) {
     const fs::path root = rootPath;
-    const fs::path ftdi = root / "devices/pci0000:00/usb1/1-1";
-    Write(ftdi / "idVendor", "0403");
-    Write(ftdi / "idProduct", "6001");
-    Write(ftdi / "manufacturer", "FTDI");
-    Write(ftdi / "product", "FT232R USB UART");
-    Write(ftdi / "serial", "A50285BI");
-    AddTty(root, "ttyUSB0", ftdi / "1-1:1.0/ttyUSB0", "ftdi_sio");
-    // An adapter that reports no strings, only its ids.
-    const fs::path bare = root / "devices/pci0000:00/usb1/1-2";
-    Write(bare / "idVendor", "1a86");
-    Write(bare / "idProduct", "7523");
-    AddTty(root, "ttyUSB1", bare / "1-2:1.0/ttyUSB1", "ch341-uart");
-    AddTty(root, "ttyAMA0", root / "devices/platform/uart0/tty/ttyAMA0", "uart-pl011");
-    fs::create_directories(root / "by-id");
-    fs::create_symlink("../dev/ttyUSB0",
-                       root / "by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
-
     classDir = (root / "class").string();
     devDir = (root / "dev").string();
     byIdDir = (root / "by-id").string();
-    ftdiStableName = (root / "by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0").string();
+    fs::create_directories(byIdDir);
+
+    Add({"ttyUSB0", "1-1", "1.0", "0403", "6001", "A50285BI", "ftdi_sio", "0"});
+    const fs::path ftdi = root / "devices/pci0000:00/usb1/1-1";
+    Write(ftdi / "manufacturer", "FTDI");
+    Write(ftdi / "product", "FT232R USB UART");
+    Link("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "ttyUSB0");
+    ftdiStableName = byIdDir + "/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    // An adapter that reports no strings, only its ids.
+    Add({"ttyUSB1", "1-2", "1.0", "1a86", "7523", "", "ch341-uart", "0"});
+    AddTty(root, "ttyAMA0", root / "devices/platform/uart0/tty/ttyAMA0", "uart-pl011");
+}
+
+void DeviceTree::Add(const UsbPort& port) {
+    const fs::path root = root_;
+    // A device in port 2 of the hub in port 1 of bus 1 is 1-1.2, in the hub's directory.
+    fs::path device = root / "devices/pci0000:00/usb1";
+    const std::string ports = port.place.substr(port.place.find('-') + 1);
+    for (size_t dot = 0; (dot = ports.find('.', dot)) != std::string::npos; ++dot)
+        device /= port.place.substr(0, port.place.find('-') + 1 + dot);
+    device /= port.place;
+    Write(device / "idVendor", port.vendor);
+    Write(device / "idProduct", port.product);
+    if (!port.serial.empty()) Write(device / "serial", port.serial);
+    const fs::path interface = device / (port.place + ":" + port.interface);
+    if (port.portNumber.empty()) {
+        AddTty(root, port.tty, interface, port.driver);
+    } else {
+        AddTty(root, port.tty, interface / port.tty, port.driver);
+        Write(interface / port.tty / "port_number", port.portNumber);
+    }
+}
+
+void DeviceTree::Link(const std::string& name, const std::string& tty) {
+    const fs::path link = fs::path(byIdDir) / name;
+    fs::remove(link);
+    fs::create_symlink("../dev/" + tty, link);
 }

@@ -1,14 +1,30 @@
 // The port selector follows the machine's ports, and an adapter that went away is opened again
 // when it comes back.
 //
-// When the open port's device goes, the port is closed at once (or as soon as the transfer or
-// console wait that uses it has ended), so that the kernel can give the returning adapter its
-// old name, and the window waits for that adapter: the same identity (PortIdentity), whatever
-// name it comes back under. Once it is listed again its port is opened; a node that udev has
-// not yet given its group is tried again for ReopenSpan before the window says why it fails.
-// Reopening only opens: nothing is sent, and a transfer that the loss cut stays ended. The
-// operator choosing a port ends the wait.
+// The open port's adapter is followed through these states:
+//
+//   Nothing    the open port is no listed device (a pseudo-terminal), or none is open.
+//   Present    its device is listed. A reading without it (its path gone, or another device
+//              under its name) means it went: Left.
+//   Gone       a transfer found it gone, while the list may still show it: a pulled adapter
+//              leaves the list at once, but a driver may end a transfer for its own reasons
+//              (Windows' do) and leave the device listed. A reading without it: Left. Still
+//              listed after StillListedWait: Reopening, since it may never leave.
+//   Left       a reading has shown it gone: its adapter is awaited (port_info.h tells how it is
+//              known). Listed again: Reopening. An adapter that may be it but cannot be told
+//              from others (no serial number and another socket, or a serial number that twins
+//              share) is never opened: the log says that choosing it opens it.
+//   Reopening  its port is opened, tried again for ReopenSpan, since udev may give the node its
+//              group a moment after it appeared. Open: Present. Never opened: the log says why,
+//              and Refused.
+//   Refused    listed, but it would not open: awaited once it has left the list (Left).
+//
+// Whenever it went, the port is closed at once, or as soon as the transfer or console wait that
+// uses it has ended, so that the kernel can give the returning adapter its old name. Reopening
+// only opens: nothing is sent, and a transfer that the loss cut stays ended. The operator
+// choosing a port ends the following.
 #include <algorithm>
+#include <filesystem>
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
@@ -19,10 +35,30 @@ namespace {
 // How often a returned adapter's port is tried while its node may still lack its group.
 constexpr int ReopenRetryMs = 250;
 
+using Clock = std::chrono::steady_clock;
+
+// The device a name opens: a symlink (a by-id name) followed as it points now, since it may
+// point at a twin later.
+std::string DeviceOf(const std::string& name) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(name, error)) return name;
+    const auto real = std::filesystem::canonical(name, error);
+    return error ? name : real.string();
+}
+
+bool Lists(const std::vector<PortInfo>& ports, const PortInfo& device) {
+    return std::any_of(ports.begin(), ports.end(),
+                       [&](const PortInfo& port) { return SameDevice(port, device); });
+}
+
 }  // namespace
 
 void WindowLogic::PortsChanged() {
     changePosted_ = false;
+    ReadPorts();
+}
+
+void WindowLogic::ReadPorts() {
     std::vector<PortInfo> ports;
     try {
         ports = ListPorts();
@@ -33,23 +69,10 @@ void WindowLogic::PortsChanged() {
 }
 
 void WindowLogic::PortsNow(const std::vector<PortInfo>& ports) {
-    if (PortHandle != InvalidHandle && !awaited_) {
-        const PortInfo* was = FindPort(listed_, portName_);
-        const PortInfo* now = FindPort(ports, portName_);
-        if (was && (!now || PortIdentity(*now) != PortIdentity(*was))) ShowPortGone();
-    }
-    if (awaited_) {
-        // Only a list without the old device lets it be opened again: until then a listed name
-        // may still be the device that went.
-        const PortInfo* old = FindPort(ports, awaitedName_);
-        awaitedLeft_ = awaitedLeft_ || !old || PortIdentity(*old) != *awaited_ ||
-                       std::none_of(ports.begin(), ports.end(), [&](const PortInfo& port) {
-                           return PortIdentity(port) == *awaited_;
-                       });
-    }
-    listed_ = ports;
+    const std::vector<PortInfo> before = std::exchange(listed_, ports);
+    adapters_.Learn(listed_);
     ShowPortList();
-    TryReopen();
+    FollowReading(before);
 }
 
 void WindowLogic::ShowPortList() {
@@ -64,17 +87,83 @@ void WindowLogic::ShowPortList() {
     view_.SetPortList(shownList_);
 }
 
+void WindowLogic::FollowOpened(const std::string& name) {
+    openedDevice_ = DeviceOf(name);
+    FollowOpenPort();
+}
+
+void WindowLogic::FollowOpenPort() {
+    const PortInfo* port = FindPort(listed_, openedDevice_);
+    follow_ = port ? Follow::Present : Follow::Nothing;
+    if (port) adapter_ = *port;
+}
+
+void WindowLogic::FollowReading(const std::vector<PortInfo>& before) {
+    switch (follow_) {
+        case Follow::Nothing:
+            // A port opened before the list showed it is followed from the reading that does.
+            if (PortHandle != InvalidHandle) FollowOpenPort();
+            return;
+        case Follow::Present:
+            if (const auto now = std::find_if(
+                    listed_.begin(), listed_.end(),
+                    [&](const PortInfo& port) { return SameDevice(port, adapter_); });
+                now != listed_.end()) {
+                adapter_ = *now;  // its by-id link may have moved: nothing else has
+                return;
+            }
+            Went(Follow::Left);
+            return AwaitAdapter(before);
+        case Follow::Gone:
+            if (Lists(listed_, adapter_)) {
+                if (Clock::now() >= goneAt_ + StillListedWait) StartReopening();
+                return;
+            }
+            view_.StopTimer(Timer::ReopenRetry);
+            follow_ = Follow::Left;
+            return AwaitAdapter(before);
+        case Follow::Left:
+            return AwaitAdapter(before);
+        case Follow::Reopening:
+            if (adapters_.Find(adapter_, listed_).same) return;
+            view_.StopTimer(Timer::ReopenRetry);
+            follow_ = Follow::Left;
+            return AwaitAdapter(before);
+        case Follow::Refused:
+            if (!Lists(listed_, adapter_)) follow_ = Follow::Left;
+            return;
+    }
+}
+
 void WindowLogic::ShowPortGone() {
-    if (awaited_) return;  // the watch and the transfer can both tell of it
-    const PortInfo* port = FindPort(listed_, portName_);
-    awaited_ = port ? PortIdentity(*port) : portName_;
-    awaitedName_ = portName_;
-    awaitedLeft_ = false;
-    reopenByStableName_ = port && port->stableName == portName_;
+    // The watch and the transfer can both tell of it: once is enough.
+    if (follow_ != Follow::Nothing && follow_ != Follow::Present) return;
+    if (follow_ == Follow::Nothing) {
+        adapter_ = PortInfo{};  // not listed: known by its path alone
+        adapter_.path = openedDevice_;
+    }
+    goneAt_ = Clock::now();
+    Went(Follow::Gone);
+    view_.StartTimer(Timer::ReopenRetry, static_cast<int>(StillListedWait.count()));
+}
+
+void WindowLogic::Went(Follow next) {
+    follow_ = next;
     view_.SetPortColour(PortColour::Red);
     AddLogLine("The port \"" + portName_ +
                "\" went away (adapter unplugged?): it opens again when the same adapter is back");
     if (!portInUse_) CloseGonePort();
+}
+
+void WindowLogic::AwaitAdapter(const std::vector<PortInfo>& before) {
+    const AdapterFinder::Found found = adapters_.Find(adapter_, listed_);
+    if (found.same) return StartReopening();
+    for (const PortInfo* port : found.alike) {
+        if (!Lists(before, *port)) {
+            AddLogLine("An adapter came back on another port, \"" + port->path +
+                       "\": choosing it opens it");
+        }
+    }
 }
 
 void WindowLogic::CloseGonePort() {
@@ -83,42 +172,58 @@ void WindowLogic::CloseGonePort() {
 }
 
 void WindowLogic::PortFree() {
-    if (!awaited_) return;
+    if (follow_ == Follow::Nothing || follow_ == Follow::Present) return;
     CloseGonePort();
     TryReopen();
 }
 
-void WindowLogic::TryReopen() {
-    if (!awaited_ || !awaitedLeft_ || portInUse_ || closing_) return;
-    const auto back = std::find_if(listed_.begin(), listed_.end(), [&](const PortInfo& port) {
-        return PortIdentity(port) == *awaited_;
-    });
-    if (back == listed_.end()) {
-        view_.StopTimer(Timer::ReopenRetry);
-        reopenUntil_ = {};
-        return;
+void WindowLogic::FollowTimer() {
+    switch (follow_) {
+        case Follow::Gone:
+            return ReadPorts();  // the still-listed wait is over, or the list was unreadable
+        case Follow::Reopening:
+            return TryReopen();
+        default:
+            return view_.StopTimer(Timer::ReopenRetry);
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (reopenUntil_ == std::chrono::steady_clock::time_point{}) reopenUntil_ = now + ReopenSpan;
+}
 
-    const std::string name = reopenByStableName_ ? back->stableName : back->path;
+void WindowLogic::StartReopening() {
+    follow_ = Follow::Reopening;
+    reopenUntil_ = {};  // counted from the first try, once nothing uses the port
+    view_.StopTimer(Timer::ReopenRetry);
+    TryReopen();
+}
+
+void WindowLogic::TryReopen() {
+    if (follow_ != Follow::Reopening || portInUse_ || closing_) return;
+    const PortInfo* back = adapters_.Find(adapter_, listed_).same;
+    if (!back) return;  // the next reading says where it went
+    adapter_ = *back;
+    const auto now = Clock::now();
+    if (reopenUntil_ == Clock::time_point{}) reopenUntil_ = now + ReopenSpan;
+
+    // Opened by its path, which names this very device; shown by the name the operator chose
+    // when that name leads to it now.
+    const std::string name = FindPort(listed_, portName_) == back ? portName_ : back->path;
     std::string why;
-    if (OpenPort(PortHandle, name, NormalTimeouts, PortSettings, &why)) {
-        EndWait();
+    if (OpenPort(PortHandle, back->path, NormalTimeouts, PortSettings, &why)) {
+        StopFollowing();
         portName_ = name;
+        FollowOpened(back->path);
         view_.SetPortText(name);
         view_.SetPortColour(PortColour::Green);
         AddLogLine("The port \"" + name + "\" is back: open again");
     } else if (now < reopenUntil_) {
         view_.StartTimer(Timer::ReopenRetry, ReopenRetryMs);
     } else {
-        EndWait();
+        StopFollowing();
+        follow_ = Follow::Refused;
         AddLogLine(why);
     }
 }
 
-void WindowLogic::EndWait() {
-    awaited_.reset();
-    reopenUntil_ = {};
+void WindowLogic::StopFollowing() {
+    follow_ = Follow::Nothing;
     view_.StopTimer(Timer::ReopenRetry);
 }

@@ -88,7 +88,7 @@ void WindowLogic::TimerFired(Timer timer) {
             case Timer::ProgressPoll:
                 return ShowNewProgress();
             case Timer::ReopenRetry:
-                return TryReopen();
+                return FollowTimer();
         }
     });
 }
@@ -111,6 +111,7 @@ void WindowLogic::FormCreate(const std::vector<std::string>& portNames) {
     if (watch_ && !watch_->Watching()) AddLogLine(watch_->Why());
     givenNames_ = portNames;
     listed_ = ListPorts();
+    adapters_.Learn(listed_);
     ShowPortList();
     const std::vector<std::string>& ports = shownList_;
 
@@ -124,7 +125,7 @@ void WindowLogic::FormCreate(const std::vector<std::string>& portNames) {
 }
 
 void WindowLogic::ComBoxChange() {
-    EndWait();  // the operator has chosen
+    StopFollowing();  // the operator has chosen
     ClosePort(PortHandle);
     OpenPortNamed(view_.PortText());
 }
@@ -134,6 +135,7 @@ void WindowLogic::OpenPortNamed(const std::string& name) {
     const bool open = OpenPort(PortHandle, name, NormalTimeouts, PortSettings, &why);
     if (open) {
         portName_ = name;
+        FollowOpened(name);
     } else {
         AddLogLine(why);
     }
@@ -167,7 +169,7 @@ void WindowLogic::AddLogLine(const std::string& bytes) {
 void WindowLogic::FormClose() {
     closing_ = true;  // a waiting console operation ends
     watch_.reset();
-    EndWait();
+    StopFollowing();
     handOver_.Cancel();
     StopWorker(SendWorker.get());
     StopWorker(ReceiveWorker.get());

@@ -84,14 +84,14 @@ class WindowLogic {
     void ReceiveFinished();
     // The progress bar's maximum: the size of the file being transferred.
     void SetGaugeMaximum(uint32_t size);
-    // The open port's device went away (under a transfer, or the port list says so): the port
-    // is closed (once no operation uses it) and the window waits for the same adapter.
+    // A transfer found the open port's device gone: the port is closed (once no operation
+    // uses it) and the window waits for the same adapter (port_follow.cpp).
     void ShowPortGone();
 
     // The port list follows the machine. PortsChanged reads the list again; the watch (or, on
     // Windows, the view on WM_DEVICECHANGE) calls it. PortsNow takes the list as it is now:
-    // the selector's entries follow it, the open port that left it has gone, and the adapter
-    // waited for that is back is opened again.
+    // the selector's entries follow it, the open port's device that left it has gone, and the
+    // adapter waited for that is back is opened again.
     void PortsChanged();
     void PortsNow(const std::vector<PortInfo>& ports);
 
@@ -105,6 +105,10 @@ class WindowLogic {
     // How long a returned adapter's port is tried before the window says why it fails: udev
     // may give its node its group a moment after the node appeared.
     std::chrono::milliseconds ReopenSpan{3000};
+    // How long a port whose transfer found its device gone may stay listed before it is tried
+    // again: a pulled adapter leaves the list well within it, a device whose driver merely
+    // ended the transfer does not.
+    std::chrono::milliseconds StillListedWait{2000};
 
     // The settings of the file dialogs.
     const FileDialogSettings OpenDialog1;
@@ -158,12 +162,24 @@ class WindowLogic {
     void RecordTransfer(const TransferWorker& worker, const std::string& sha256);
     // The port selector's entries: the listed ports, then the names given at start-up.
     void ShowPortList();
-    // The port is no longer used by an operation: a gone one is closed and the wait goes on.
+
+    // Following the open port's adapter (port_follow.cpp, which tells the states).
+    enum class Follow { Nothing, Present, Gone, Left, Reopening, Refused };
+    void ReadPorts();
+    // The port just opened is followed when the list shows its device.
+    void FollowOpened(const std::string& name);
+    void FollowOpenPort();
+    void FollowReading(const std::vector<PortInfo>& before);
+    void Went(Follow next);
+    void AwaitAdapter(const std::vector<PortInfo>& before);
+    // The port is no longer used by an operation: a gone one is closed.
     void PortFree();
     void CloseGonePort();
-    // Opens the awaited adapter's port when it is listed again; never throws.
+    void FollowTimer();
+    void StartReopening();
+    // Opens the returned adapter's port; never throws.
     void TryReopen();
-    void EndWait();
+    void StopFollowing();
 
     WindowView& view_;
     HandOver handOver_;
@@ -180,12 +196,11 @@ class WindowLogic {
     std::unique_ptr<PortWatch> watch_;
     std::atomic<bool> changePosted_{false}; // one reading for a burst of notices
     bool portInUse_ = false;                // a transfer or a console wait has the port
-    // The gone port's adapter, by identity, while the window waits for it to come back.
-    std::optional<std::string> awaited_;
-    std::string awaitedName_;  // the name it had
-    bool awaitedLeft_ = false; // a list has shown it gone
-    bool reopenByStableName_ = false;
-    std::chrono::steady_clock::time_point reopenUntil_;
+    std::string openedDevice_;              // the device the last open reached
+    Follow follow_ = Follow::Nothing;
+    PortInfo adapter_;         // the followed adapter, as last listed
+    AdapterFinder adapters_;   // what the readings taught of shared serial numbers
+    std::chrono::steady_clock::time_point goneAt_, reopenUntil_;
     uint32_t shownProgress_ = 0;
     uint32_t gaugePosition_ = 0;
     uint32_t gaugeMaximum_ = 100;
