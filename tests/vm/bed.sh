@@ -8,9 +8,10 @@
 #
 # The guest asks the host for what only QEMU can do (pull the adapter out, plug it back, put
 # the other receiver at the far end): it writes a request file of monitor commands into the
-# share's req/ folder, the host runs them on QEMU's monitor and marks the request done. A
-# scenario times what the driver does from the guest's own kernel log, so that the host's
-# share of the time does not count.
+# share's req/ folder, the host runs them on QEMU's monitor and marks the request done, or failed
+# with the reason when QEMU refused a command or did not answer. A scenario times what the
+# driver does from the guest's own kernel log, so that the host's share of the time does not
+# count.
 #
 # Usage: bed.sh prepare BUILD_DIR             fetch the kernel and busybox (once), make the initramfs
 #        bed.sh run BUILD_DIR GROUP           boot once for GROUP's scenarios (listed in plan)
@@ -146,32 +147,50 @@ prepare() {
     kernel_to_boot >"$vm/kernel"
 }
 
-# Sends one monitor command and waits for QEMU's next prompt, which comes when it is done.
+prompts() { grep -a -o '(qemu)' "$work/monitor.log" | wc -l; }
+
+# Sends one monitor command and waits for QEMU's next prompt, which comes when it is done. When
+# QEMU refuses the command or does not answer, says why and fails. QEMU answers within
+# milliseconds even on a loaded machine (the monitor does not wait for the emulated CPU): 30 s
+# only bounds a QEMU that hangs.
 monitor() {
-    local before
-    before=$(grep -o '(qemu)' "$work/monitor.log" | wc -l)
+    local before size end answer
+    before=$(prompts)
+    size=$(stat -c %s "$work/monitor.log")
     echo "$1" >>"$work/monitor.in"
-    for _ in $(seq 500); do
-        [ "$(grep -o '(qemu)' "$work/monitor.log" | wc -l)" -gt "$before" ] && return 0
+    end=$((SECONDS + 30))
+    until [ "$(prompts)" -gt "$before" ]; do
+        [ $SECONDS -lt $end ] || { echo "QEMU did not answer \"$1\""; return 1; }
         sleep 0.01
     done
-    echo "bed: the monitor did not answer: $1" >&2
+    # The answer follows the command's echo; an error is a line of its own.
+    answer=$(tail -c +$((size + 1)) "$work/monitor.log" | tr -d '\r' | grep -a -m1 '^Error' || true)
+    [ -z "$answer" ] || { echo "QEMU refused \"$1\": $answer"; return 1; }
 }
 
 # Runs the guest's requests until QEMU ends. {ird} and {source} in a request stand for the
-# receivers' terminals.
+# receivers' terminals. A request whose command fails stops there and is marked failed, with
+# the reason, which the guest's scenario reports.
 serve_requests() {
-    local request line
+    local request line why
     while kill -0 "$qemu" 2>/dev/null; do
         for request in "$work"/share/req/*.cmd; do
             [ -e "$request" ] || continue
+            why=
             while IFS= read -r line; do
                 line=${line//\{ird\}/$work/ird}
                 line=${line//\{source\}/$work/source}
                 echo "$(date +%T.%3N) $line" >>"$work/requests.log"
-                monitor "$line"
+                why=$(monitor "$line") || break
             done <"$request"
-            mv "$request" "${request%.cmd}.done"
+            if [ -n "$why" ]; then
+                echo "$(date +%T.%3N) failed: $why" >>"$work/requests.log"
+                echo "$why" >"${request%.cmd}.tmp"
+                mv "${request%.cmd}.tmp" "${request%.cmd}.failed"
+                rm "$request"
+            else
+                mv "$request" "${request%.cmd}.done"
+            fi
         done
         sleep 0.02
     done

@@ -26,13 +26,22 @@ wait_until() {
 ended() { ! kill -0 "$1" 2>/dev/null; }
 uptime_now() { cut -d' ' -f1 /proc/uptime; }
 
-# host LINE...: has the host run each line on QEMU's monitor, and waits until it has.
+# host LINE...: has the host run each line on QEMU's monitor, and waits until it has. When QEMU
+# refused a line or did not answer, the scenario fails with the host's reason. The host answers
+# within a second; two minutes only bound a host that hangs.
 host() {
-    requests=$((requests + 1))
-    printf '%s\n' "$@" >/share/req/$requests.tmp
-    mv /share/req/$requests.tmp /share/req/$requests.cmd
-    wait_until 30 test -e /share/req/$requests.done
+    local request=/share/req/$((requests += 1))
+    printf '%s\n' "$@" >$request.tmp
+    mv $request.tmp $request.cmd
+    if ! wait_until 120 answered $request; then
+        failure=${failure:-"the host did not answer: $*"}
+        return 1
+    fi
+    [ -e $request.failed ] || return 0
+    failure=${failure:-"the host: $(cat $request.failed)"}
+    return 1
 }
+answered() { [ -e $1.done ] || [ -e $1.failed ]; }
 
 # The adapter's device, ready for anyone to open (devtmpfs makes it for root only).
 port_ready() {
@@ -49,39 +58,43 @@ plugged_in() {
 
 # attach ird|source: puts that receiver at the far end of the adapter. The USB adapter is
 # pulled out and plugged in again around the swap, since its chardev cannot change under it;
-# the new chardev needs a name of its own (the monitor still knows the first one's options).
+# the new chardev needs a name of its own. The old one stays, idle: QEMU lets go of it only a
+# moment after the adapter is pulled out, so that removing it at once fails as busy.
 attach() {
     case "$port" in
         /dev/ttyUSB*)
             local before
             before=$(attachments)
             swaps=$((swaps + 1))
-            host "device_del ftdi" "chardev-remove $chardev" \
-                "chardev-add serial,id=dut$swaps,path={$1}" \
-                "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=dut$swaps"
+            host "device_del ftdi" "chardev-add serial,id=dut$swaps,path={$1}" \
+                "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=dut$swaps" ||
+                return
             chardev=dut$swaps
-            plugged_in "$before" ;;
+            check "the adapter did not come back with the $1 at its far end" plugged_in "$before" ;;
         *) host "chardev-change dut serial,path={$1}" ;;
     esac
 }
 
-# check WHY COMMAND...: runs COMMAND; when it fails, the scenario fails with WHY.
+# check WHY COMMAND...: runs COMMAND; when it fails, the scenario fails with WHY (unless it has
+# failed already: the first reason is the cause).
 check() {
     local why=$1
     shift
     "$@" && return 0
-    failure=$why
+    failure=${failure:-$why}
     return 1
 }
 
 # scenario NAME WHAT: runs the function NAME and records its outcome and time. The function says
-# what it measured in $measured, and why it failed in $failure.
+# what it measured in $measured, and why it failed in $failure; a function that fails without
+# saying why fails the scenario all the same.
 scenario() {
-    local start seconds
+    local start seconds status=0
     failure= measured=
     start=$(uptime_now)
     echo "== $1: $2"
-    "$1"
+    "$1" || status=$?
+    [ $status -eq 0 ] || failure=${failure:-"ended with status $status"}
     seconds=$(awk "BEGIN { printf \"%.1f\", $(uptime_now) - $start }")
     if [ -z "$failure" ]; then
         echo "PASS $1 ${seconds}s: $2${measured:+ ($measured)}" >>$results
@@ -157,7 +170,7 @@ pull() {
     started_cli "$out" "$@"
     check "the transfer did not start" wait_until 60 grep -q '^START' "$out" || return
     echo "trovelin: pull $pulls" >/dev/kmsg
-    host "device_del ftdi"
+    host "device_del ftdi" || return
     check "the transfer did not end within 20 s of the pull" wait_until 20 ended "$cli" ||
         { kill -KILL "$cli"; return; }
     wait "$cli" || status=$?
@@ -173,7 +186,7 @@ pull() {
 plug_in() {
     local before
     before=$(attachments)
-    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev"
+    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev" || return
     check "the adapter did not come back" plugged_in "$before"
 }
 
@@ -186,7 +199,7 @@ load() {
 }
 
 receive() {
-    attach source || { failure="the host did not attach the source"; return; }
+    attach source || return
     check "the receive failed" trovelin-cli receive --timeout 30 --port "$port" /share/received.img || return
     check "the received file differs from the source's image" cmp /share/source.img /share/received.img
 }
@@ -219,7 +232,7 @@ load_after_plug_in() {
 }
 
 pull_during_receive() {
-    attach source || { failure="the host did not attach the source"; return; }
+    attach source || return
     pull /tmp/pulled-receive.out receive --timeout 30 --port "$port" /tmp/pulled.img
 }
 
@@ -242,13 +255,13 @@ watch_pull_and_plug() {
     cli=$!
     check "ports --watch did not list $port" wait_until 30 grep -q "^$port " "$out" || return
     echo "trovelin: watch pull" >/dev/kmsg
-    host "device_del ftdi"
+    host "device_del ftdi" || return
     check "no \"- $port\" line within 10 s of the pull" \
         wait_until 10 grep -q "^- $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
     echo "trovelin: watch saw it go" >/dev/kmsg
     before=$(attachments)
     echo "trovelin: watch plug" >/dev/kmsg
-    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev"
+    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev" || return
     check "no \"+ $port\" line within 10 s of the plug-in" \
         wait_until 10 grep -q "^+ $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
     echo "trovelin: watch saw it come" >/dev/kmsg
@@ -270,7 +283,7 @@ listing_leaves_lines() {
     seen=
     hold || return
     check "DTR on and RTS off not so while held" dtr_on_rts_off held &&
-        trovelin-cli ports &&
+        check "trovelin-cli ports failed" trovelin-cli ports &&
         check "a listing changed the held port's lines" dtr_on_rts_off "after ports"
     measured="lines:$seen"
     release
