@@ -13,6 +13,17 @@ requests=0
 chardev=dut
 swaps=0
 
+# The bounds on what the guest's kernel saw first and the program after. The emulated CPU is what
+# a loaded host starves first: what takes 0.1 s on an idle machine took up to 0.9 s on this one
+# with builds and stress-ng on both cores.
+# A transfer whose adapter is pulled out ends, "went away", within this many seconds of the
+# kernel's disconnect: on the loss itself, not when a 10 s wait for the receiver runs out.
+gone_within=5
+# ports --watch shows an adapter pulled out or plugged in within this many seconds of the
+# kernel's event: it follows the events, where a watch that read the list on a timer would be
+# late by its period.
+watch_within=5
+
 # wait_until SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
 wait_until() {
     local end=$(($(date +%s) + $1))
@@ -160,8 +171,18 @@ disconnect_to_end() {
         on && /trovelin: ended/ && gone != "" { printf "%.3f", stamp($0) - gone; exit }'
 }
 
+# within BOUND VALUE...: each measured VALUE is there, and BOUND seconds at most.
+within() {
+    local bound=$1 value
+    shift
+    for value in "$@"; do
+        awk -v value="$value" -v bound="$bound" 'BEGIN { exit !(value != "" && value + 0 <= bound) }' ||
+            return 1
+    done
+}
+
 # pull OUT ARGS...: starts a transfer, pulls the adapter out once its blocks flow, and checks
-# that the transfer ends with the "went away" line within 1 s of the driver seeing it go.
+# that the transfer ends with the "went away" line within $gone_within s of the driver seeing it go.
 pulls=0
 pull() {
     local out=$1 status=0 took
@@ -179,8 +200,8 @@ pull() {
     check "the transfer ended with status $status, not 1" test "$status" -eq 1 || return
     took=$(disconnect_to_end "trovelin: pull $pulls")
     measured="ended ${took:-?} s after the disconnect"
-    check "the transfer ended ${took:-?} s after the disconnect, not within 1 s" \
-        awk "BEGIN { exit !(\"$took\" != \"\" && $took <= 1.0) }"
+    check "the transfer ended ${took:-?} s after the disconnect, not within $gone_within s" \
+        within $gone_within "$took"
 }
 
 plug_in() {
@@ -245,7 +266,7 @@ kernel_to_seen() {
         on && index($0, seen) && at != "" { printf "%.3f", stamp($0) - at; exit }'
 }
 
-# ports --watch sees the adapter pulled out and plugged back, each within about a second of the
+# ports --watch sees the adapter pulled out and plugged back, each within $watch_within s of the
 # kernel, with what it is; it ends with 130 on Ctrl-C. The guest runs no udev: the watch has the
 # kernel's own events.
 watch_pull_and_plug() {
@@ -256,14 +277,14 @@ watch_pull_and_plug() {
     check "ports --watch did not list $port" wait_until 30 grep -q "^$port " "$out" || return
     echo "trovelin: watch pull" >/dev/kmsg
     host "device_del ftdi" || return
-    check "no \"- $port\" line within 10 s of the pull" \
-        wait_until 10 grep -q "^- $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
+    check "no \"- $port\" line within 30 s of the pull" \
+        wait_until 30 grep -q "^- $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
     echo "trovelin: watch saw it go" >/dev/kmsg
     before=$(attachments)
     echo "trovelin: watch plug" >/dev/kmsg
     host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev" || return
-    check "no \"+ $port\" line within 10 s of the plug-in" \
-        wait_until 10 grep -q "^+ $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
+    check "no \"+ $port\" line within 30 s of the plug-in" \
+        wait_until 30 grep -q "^+ $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
     echo "trovelin: watch saw it come" >/dev/kmsg
     check "the adapter did not come back" plugged_in "$before" || return
     kill -INT "$cli"
@@ -275,8 +296,8 @@ watch_pull_and_plug() {
     back=$(kernel_to_seen "trovelin: watch plug" "now attached to ttyUSB" "trovelin: watch saw it come")
     measured="gone seen ${gone:-?} s after the disconnect, back ${back:-?} s after the attach"
     check "ports --watch ended with $status, not 130" test "$status" -eq 130 &&
-        check "seen ${gone:-?} s and ${back:-?} s after the kernel, not within 1 s" \
-            awk "BEGIN { exit !(\"$gone\" != \"\" && \"$back\" != \"\" && $gone <= 1.0 && $back <= 1.0) }"
+        check "seen ${gone:-?} s and ${back:-?} s after the kernel, not within $watch_within s" \
+            within $watch_within "$gone" "$back"
 }
 
 listing_leaves_lines() {
