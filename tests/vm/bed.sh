@@ -13,6 +13,10 @@
 # driver does from the guest's own kernel log, so that the host's share of the time does not
 # count.
 #
+# The usb-twins group has two adapters of one model with one serial number, and udev's
+# /dev/serial links, which the guest makes with a stand-in for udev's daemon (udevd.cpp and
+# serial-links).
+#
 # Usage: bed.sh prepare BUILD_DIR             fetch the kernel and busybox (once), make the initramfs
 #        bed.sh run BUILD_DIR GROUP           boot once for GROUP's scenarios (listed in plan)
 #        bed.sh result BUILD_DIR GROUP NAME   the scenario's result line; exit 0 when it passed
@@ -119,22 +123,25 @@ prepare_busybox() {
 # The initramfs: busybox, the modules, trovelin-cli with the libraries it links, the init
 # script and the scenarios.
 make_initramfs() {
-    local root=$vm/initramfs cli=$build/trovelin-cli lib
+    local root=$vm/initramfs cli=$build/trovelin-cli udevd=$build/trovelin-vm-udevd lib
     [ -x "$cli" ] || fail "$cli is not built"
+    [ -x "$udevd" ] || fail "$udevd is not built"
     rm -rf "$root"
     mkdir -p "$root"/{bin,dev,proc,sys,share,tmp,etc,lib/modules}
     cp "$busybox/busybox" "$root/bin/busybox"
     cp "$kernel"/modules/*.ko "$root/lib/modules/"
     cp "$kernel/modules.list" "$root/lib/modules/order"
     cp "$cli" "$root/bin/trovelin-cli"
-    for lib in $(ldd "$cli" | grep -o '/[^ ]*'); do
+    cp "$udevd" "$root/bin/trovelin-vm-udevd"
+    cp "$here/serial-links" "$root/bin/serial-links"
+    for lib in $( (ldd "$cli"; ldd "$udevd") | grep -o '/[^ ]*' | sort -u); do
         mkdir -p "$root$(dirname "$lib")"
         cp -L "$lib" "$root$lib"
     done
     cp "$here/init" "$root/init"
     cp "$here/scenarios.sh" "$root/scenarios.sh"
     cp "$here/plan" "$root/plan"
-    chmod 755 "$root/init"
+    chmod 755 "$root/init" "$root/bin/serial-links"
     (cd "$root" && find . | cpio -o -H newc --quiet | gzip -1) >"$vm/initramfs.gz.new"
     mv "$vm/initramfs.gz.new" "$vm/initramfs.gz"
 }
@@ -198,21 +205,26 @@ serve_requests() {
 
 run() {
     local group=$1 adapter
+    work=$vm/run/$group
     case "$group" in
+        # Twins: A in USB port 1 with the boot loader at its far end; B plugged in by the
+        # scenarios, with a file at its far end (QEMU attaches an adapter only once its chardev is
+        # open, which a null one never is). Without serial= QEMU numbers each by its USB port.
+        usb-twins) adapter=(-device qemu-xhci,id=xhci -chardev "file,id=twin,path=$work/twin.out"
+                -device usb-serial,id=twinA,bus=xhci.0,port=1,serial=1,chardev=dut) ;;
         usb-*) adapter=(-device qemu-xhci,id=xhci -device usb-serial,id=ftdi,bus=xhci.0,serial=TRV0001,chardev=dut) ;;
         uart-*) adapter=(-device isa-serial,index=1,chardev=dut) ;;
         *) fail "no group $group" ;;
     esac
     [ -s "$vm/initramfs.gz" ] || fail "no initramfs: run 'bed.sh prepare $build' first"
-    work=$vm/run/$group
     rm -rf "$work" && mkdir -p "$work/share/req"
     pids=()
     trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 
-    # The images: a short one for plain transfers, a long one (some 6 s at 115200 baud) that an
-    # adapter can be pulled out of.
+    # The images: a short one for plain transfers, a long one (some 12 s at 115200 baud) that an
+    # adapter can be pulled out of, or a twin plugged in and pulled out beside.
     head -c 16384 /dev/urandom >"$work/share/firmware.img"
-    head -c 65536 /dev/urandom >"$work/share/long.img"
+    head -c 131072 /dev/urandom >"$work/share/long.img"
     head -c 16384 /dev/urandom >"$work/share/source.img"
     head -c 65536 /dev/urandom >"$work/share/long-source.img"
     "$build/trovelin-sim" --pace 115200 --time-limit 600 --link "$work/ird" \

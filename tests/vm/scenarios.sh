@@ -95,6 +95,7 @@ check() {
     failure=${failure:-$why}
     return 1
 }
+not() { ! "$@"; }
 
 # scenario NAME WHAT: runs the function NAME and records its outcome and time. The function says
 # what it measured in $measured, and why it failed in $failure; a function that fails without
@@ -298,6 +299,136 @@ watch_pull_and_plug() {
     check "ports --watch ended with $status, not 130" test "$status" -eq 130 &&
         check "seen ${gone:-?} s and ${back:-?} s after the kernel, not within $watch_within s" \
             within $watch_within "$gone" "$back"
+}
+
+# --- Twin adapters: one model with one serial number (QEMU's serial=1 on both), udev's links ---
+# A sits in USB port 1 with the boot loader at its far end; B (a file at its far end) is plugged
+# into port 2, pulled out and plugged back; then A moves to port 3. ports --watch runs through
+# them all; the last scenario reads everything it printed. How soon the watch shows B is printed,
+# not bound: on this path it includes the stand-in for udev's rules, a shell script.
+twin_id=/dev/serial/by-id/usb-QEMU_QEMU_USB_SERIAL_1-if00-port0
+twin_watch=/tmp/twin-watch.out
+
+# twin_in A|B PORT, twin_out A|B: that twin plugged into a USB port of the host controller, or
+# pulled out.
+twin_in() {
+    local chardev=twin
+    [ "$1" = A ] && chardev=dut
+    host "device_add usb-serial,id=twin$1,bus=xhci.0,port=$2,serial=1,chardev=$chardev"
+}
+twin_out() { host "device_del twin$1"; }
+
+leads_to() { [ "$(readlink -f "$1")" = "$2" ]; }
+running() { kill -0 "$1" 2>/dev/null; }
+
+# The by-path name of a USB port of the host controller, as udev names it.
+by_path() { ls -d /dev/serial/by-path/pci-*-usb-0:$1:1.0-port0 2>/dev/null; }
+
+# watch_mark, then watch_printed LINE: ports --watch has printed a line that starts with LINE
+# since the mark.
+watch_mark() { watched=$(wc -l <$twin_watch); }
+watch_printed() { tail -n +$((watched + 1)) $twin_watch | grep -q "^$1 "; }
+
+# The stable name that trovelin-cli ports gives the port, from its listing in /tmp/ports.out.
+stable_name() {
+    awk -v port="$1" '$1 == port { on = 1; next }
+        on && /^\// { exit }
+        on && /stable name:/ { print $NF; exit }' /tmp/ports.out
+}
+
+# told_apart DEV=PORT...: trovelin-cli ports lists each device by the by-path name of the USB port
+# it sits in: the by-id name of twins leads to one of them only.
+told_apart() {
+    local pair dev usb name
+    trovelin-cli ports >/tmp/ports.out 2>&1 || { cat /tmp/ports.out; failure="trovelin-cli ports failed"; return 1; }
+    cat /tmp/ports.out
+    for pair in "$@"; do
+        dev=${pair%=*} usb=${pair#*=}
+        name=$(stable_name "$dev")
+        check "$dev (in USB port $usb) is listed with ${name:-no stable name}, not its port's $(by_path "$usb")" \
+            test -n "$name" -a "$name" = "$(by_path "$usb")" || return
+    done
+}
+
+twin_in_during_load() {
+    local seen
+    trovelin-cli ports --watch >$twin_watch 2>&1 &  # itself, so that Ctrl-C reaches it
+    watcher=$!
+    check "ports --watch did not list /dev/ttyUSB0" wait_until 30 grep -q '^/dev/ttyUSB0 ' $twin_watch &&
+        check "the bed: udev's by-id link does not lead to A" leads_to $twin_id /dev/ttyUSB0 || return
+    rm -f /share/stored.img
+    # A by the name a technician would give it, the one that moves.
+    started_cli /tmp/twin-load.out load --init --timeout 30 --port $twin_id /share/long.img
+    twin_load=$cli
+    check "A's load did not start" wait_until 60 grep -q '^START' /tmp/twin-load.out || return
+    watch_mark
+    echo "trovelin: twin in" >/dev/kmsg
+    twin_in B 2 || return
+    check "ports --watch printed no \"+ /dev/ttyUSB1\" line within 30 s of the plug-in" \
+        wait_until 30 watch_printed "+ /dev/ttyUSB1" || return
+    echo "trovelin: twin seen" >/dev/kmsg
+    seen=$(kernel_to_seen "trovelin: twin in" "now attached to ttyUSB1" "trovelin: twin seen")
+    measured="ports --watch showed B ${seen:-?} s after the kernel attached it"
+    check "the bed: udev's by-id link did not move to B" wait_until 10 leads_to $twin_id /dev/ttyUSB1 &&
+        check "A's load ended when B came in" running $twin_load
+}
+
+twin_out_during_load() {
+    local status=0 going
+    watch_mark
+    twin_out B || return
+    check "ports --watch printed no \"- /dev/ttyUSB1\" line within 30 s of the pull" \
+        wait_until 30 watch_printed "- /dev/ttyUSB1" &&
+        check "the bed: udev's by-id link did not move back to A" \
+            wait_until 10 leads_to $twin_id /dev/ttyUSB0 || return
+    running $twin_load && going=1
+    check "A's load did not end within 60 s" wait_until 60 ended $twin_load ||
+        { kill -KILL $twin_load; return; }
+    wait $twin_load || status=$?
+    cat /tmp/twin-load.out
+    check "A's load said its adapter went away" not grep -q "went away" /tmp/twin-load.out &&
+        check "A's load ended with status $status, not 0" test $status -eq 0 &&
+        check "the boot loader stored other bytes than the image" cmp /share/long.img /share/stored.img &&
+        check "A's load was over before B was out: too short a load to show it" test -n "$going"
+}
+
+twins_told_apart() {
+    watch_mark
+    twin_in B 2 || return
+    check "ports --watch printed no \"+ /dev/ttyUSB1\" line within 30 s of the plug-in" \
+        wait_until 30 watch_printed "+ /dev/ttyUSB1" &&
+        told_apart /dev/ttyUSB0=1 /dev/ttyUSB1=2
+}
+
+twin_in_another_port() {
+    watch_mark
+    twin_out A || return
+    check "ports --watch printed no \"- /dev/ttyUSB0\" line within 30 s of the pull" \
+        wait_until 30 watch_printed "- /dev/ttyUSB0" &&
+        check "the bed: udev's by-id link did not move to B" wait_until 10 leads_to $twin_id /dev/ttyUSB1 ||
+        return
+    watch_mark
+    twin_in A 3 || return
+    check "ports --watch printed no \"+ /dev/ttyUSB0\" line within 30 s of the plug-in" \
+        wait_until 30 watch_printed "+ /dev/ttyUSB0" &&
+        check "the bed: udev's by-id link did not move to A" wait_until 10 leads_to $twin_id /dev/ttyUSB0 &&
+        told_apart /dev/ttyUSB0=3 /dev/ttyUSB1=2
+}
+
+# Everything ports --watch printed since it started: a line for each adapter that came or went,
+# in that order, and none for the by-id link that moved at each plug-in and pull.
+watch_twins() {
+    local status=0 lines expected
+    expected="+ /dev/ttyUSB1, - /dev/ttyUSB1, + /dev/ttyUSB1, - /dev/ttyUSB0, + /dev/ttyUSB0"
+    kill -INT $watcher
+    check "ports --watch did not end on Ctrl-C" wait_until 20 ended $watcher ||
+        { kill -KILL $watcher; return; }
+    wait $watcher || status=$?
+    cat $twin_watch
+    lines=$(awk '/^[-+] / { printf "%s%s %s", sep, $1, $2; sep = ", " }' $twin_watch)
+    measured="printed: $lines"
+    check "ports --watch ended with $status, not 130" test $status -eq 130 &&
+        check "ports --watch printed other lines than \"$expected\"" test "$lines" = "$expected"
 }
 
 listing_leaves_lines() {
