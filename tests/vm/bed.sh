@@ -245,9 +245,12 @@ run() {
     : >"$work/monitor.log"
     local start=$SECONDS
     # The guest has four minutes at most: a hung guest fails the group instead of the run.
+    # no_timer_check: on a loaded host the emulated timer's first ticks can come later than the
+    # kernel's boot-time check of them waits, and the kernel then panics ("IO-APIC + timer
+    # doesn't work!"); the check is for broken hardware, which an emulated machine is not.
     timeout 240 qemu-system-x86_64 -accel tcg -smp 1 -m 256 -nodefaults -no-reboot \
         -display none -kernel "$(cat "$vm/kernel")" -initrd "$vm/initramfs.gz" \
-        -append "console=ttyS0 quiet panic=-1 trovelin=$group" \
+        -append "console=ttyS0 quiet panic=-1 no_timer_check trovelin=$group" \
         -serial "file:$work/console.log" \
         -chardev "pipe,id=monitor,path=$work/monitor" -mon chardev=monitor,mode=readline \
         -fsdev "local,id=share,path=$work/share,security_model=none" \
