@@ -14,7 +14,7 @@ chardev=dut
 swaps=0
 
 # The bounds on what the guest's kernel saw first and the program after. The emulated CPU is what
-# a loaded host starves first: what takes 0.1 s on an idle machine took up to 0.9 s on this one
+# a loaded host starves first: what takes 0.1 s on an idle machine took up to 1.0 s on this one
 # with builds and stress-ng on both cores.
 # A transfer whose adapter is pulled out ends, "went away", within this many seconds of the
 # kernel's disconnect: on the loss itself, not when a 10 s wait for the receiver runs out.
@@ -183,7 +183,8 @@ within() {
 }
 
 # pull OUT ARGS...: starts a transfer, pulls the adapter out once its blocks flow, and checks
-# that the transfer ends with the "went away" line within $gone_within s of the driver seeing it go.
+# that the transfer ends with the "went away" line within $gone_within s of the driver seeing it
+# go.
 pulls=0
 pull() {
     local out=$1 status=0 took
@@ -319,7 +320,6 @@ twin_in() {
 twin_out() { host "device_del twin$1"; }
 
 leads_to() { [ "$(readlink -f "$1")" = "$2" ]; }
-running() { kill -0 "$1" 2>/dev/null; }
 
 # The by-path name of a USB port of the host controller, as udev names it.
 by_path() { ls -d /dev/serial/by-path/pci-*-usb-0:$1:1.0-port0 2>/dev/null; }
@@ -339,13 +339,14 @@ stable_name() {
 # told_apart DEV=PORT...: trovelin-cli ports lists each device by the by-path name of the USB port
 # it sits in: the by-id name of twins leads to one of them only.
 told_apart() {
-    local pair dev usb name
-    trovelin-cli ports >/tmp/ports.out 2>&1 || { cat /tmp/ports.out; failure="trovelin-cli ports failed"; return 1; }
+    local pair dev usb name status=0
+    trovelin-cli ports >/tmp/ports.out 2>&1 || status=$?
     cat /tmp/ports.out
+    check "trovelin-cli ports ended with status $status" test $status -eq 0 || return
     for pair in "$@"; do
         dev=${pair%=*} usb=${pair#*=}
         name=$(stable_name "$dev")
-        check "$dev (in USB port $usb) is listed with ${name:-no stable name}, not its port's $(by_path "$usb")" \
+        check "$dev (in USB port $usb) is listed with ${name:-no stable name}, not $(by_path "$usb")" \
             test -n "$name" -a "$name" = "$(by_path "$usb")" || return
     done
 }
@@ -370,7 +371,7 @@ twin_in_during_load() {
     seen=$(kernel_to_seen "trovelin: twin in" "now attached to ttyUSB1" "trovelin: twin seen")
     measured="ports --watch showed B ${seen:-?} s after the kernel attached it"
     check "the bed: udev's by-id link did not move to B" wait_until 10 leads_to $twin_id /dev/ttyUSB1 &&
-        check "A's load ended when B came in" running $twin_load
+        check "A's load ended when B came in" not ended $twin_load
 }
 
 twin_out_during_load() {
@@ -381,7 +382,7 @@ twin_out_during_load() {
         wait_until 30 watch_printed "- /dev/ttyUSB1" &&
         check "the bed: udev's by-id link did not move back to A" \
             wait_until 10 leads_to $twin_id /dev/ttyUSB0 || return
-    running $twin_load && going=1
+    not ended $twin_load && going=1
     check "A's load did not end within 60 s" wait_until 60 ended $twin_load ||
         { kill -KILL $twin_load; return; }
     wait $twin_load || status=$?
