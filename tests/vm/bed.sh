@@ -244,11 +244,12 @@ run() {
     mkfifo "$work/monitor.in" "$work/monitor.out"
     : >"$work/monitor.log"
     local start=$SECONDS
-    # The guest has four minutes at most: a hung guest fails the group instead of the run.
+    # The guest has six minutes at most: a hung guest fails the group instead of the run. The
+    # longest group took 2.5 minutes on a machine loaded with builds and stress-ng.
     # no_timer_check: on a loaded host the emulated timer's first ticks can come later than the
     # kernel's boot-time check of them waits, and the kernel then panics ("IO-APIC + timer
     # doesn't work!"); the check is for broken hardware, which an emulated machine is not.
-    timeout 240 qemu-system-x86_64 -accel tcg -smp 1 -m 256 -nodefaults -no-reboot \
+    timeout 360 qemu-system-x86_64 -accel tcg -smp 1 -m 256 -nodefaults -no-reboot \
         -display none -kernel "$(cat "$vm/kernel")" -initrd "$vm/initramfs.gz" \
         -append "console=ttyS0 quiet panic=-1 no_timer_check trovelin=$group" \
         -serial "file:$work/console.log" \

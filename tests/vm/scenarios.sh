@@ -14,7 +14,7 @@ chardev=dut
 swaps=0
 
 # The bounds on what the guest's kernel saw first and the program after. The emulated CPU is what
-# a loaded host starves first: what takes 0.1 s on an idle machine took up to 1.0 s on this one
+# a loaded host starves first: what takes 0.1 s on an idle machine took up to 1.06 s on this one
 # with builds and stress-ng on both cores.
 # A transfer whose adapter is pulled out ends, "went away", within this many seconds of the
 # kernel's disconnect: on the loss itself, not when a 10 s wait for the receiver runs out.
