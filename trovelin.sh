@@ -204,7 +204,7 @@ windows() {
 # scenarios are CTest tests labelled "vm", run one at a time, with nothing else beside them.
 vm() {
     local start=$SECONDS status=0
-    build build --target trovelin-cli trovelin-sim
+    build build --target trovelin-cli trovelin-sim trovelin-vm-udevd
     echo "== the test bed on the kernel's own serial drivers (QEMU)"
     (cd build && ctest -L vm --output-on-failure) || status=$?
     tests/vm/bed.sh report build

@@ -8,9 +8,14 @@
 #
 # The guest asks the host for what only QEMU can do (pull the adapter out, plug it back, put
 # the other receiver at the far end): it writes a request file of monitor commands into the
-# share's req/ folder, the host runs them on QEMU's monitor and marks the request done. A
-# scenario times what the driver does from the guest's own kernel log, so that the host's
-# share of the time does not count.
+# share's req/ folder, the host runs them on QEMU's monitor and marks the request done, or failed
+# with the reason when QEMU refused a command or did not answer. A scenario times what the
+# driver does from the guest's own kernel log, so that the host's share of the time does not
+# count.
+#
+# The usb-twins group has two adapters of one model with one serial number, and udev's
+# /dev/serial links, which the guest makes with a stand-in for udev's daemon (udevd.cpp and
+# serial-links).
 #
 # Usage: bed.sh prepare BUILD_DIR             fetch the kernel and busybox (once), make the initramfs
 #        bed.sh run BUILD_DIR GROUP           boot once for GROUP's scenarios (listed in plan)
@@ -118,22 +123,25 @@ prepare_busybox() {
 # The initramfs: busybox, the modules, trovelin-cli with the libraries it links, the init
 # script and the scenarios.
 make_initramfs() {
-    local root=$vm/initramfs cli=$build/trovelin-cli lib
+    local root=$vm/initramfs cli=$build/trovelin-cli udevd=$build/trovelin-vm-udevd lib
     [ -x "$cli" ] || fail "$cli is not built"
+    [ -x "$udevd" ] || fail "$udevd is not built"
     rm -rf "$root"
     mkdir -p "$root"/{bin,dev,proc,sys,share,tmp,etc,lib/modules}
     cp "$busybox/busybox" "$root/bin/busybox"
     cp "$kernel"/modules/*.ko "$root/lib/modules/"
     cp "$kernel/modules.list" "$root/lib/modules/order"
     cp "$cli" "$root/bin/trovelin-cli"
-    for lib in $(ldd "$cli" | grep -o '/[^ ]*'); do
+    cp "$udevd" "$root/bin/trovelin-vm-udevd"
+    cp "$here/serial-links" "$root/bin/serial-links"
+    for lib in $( (ldd "$cli"; ldd "$udevd") | grep -o '/[^ ]*' | sort -u); do
         mkdir -p "$root$(dirname "$lib")"
         cp -L "$lib" "$root$lib"
     done
     cp "$here/init" "$root/init"
     cp "$here/scenarios.sh" "$root/scenarios.sh"
     cp "$here/plan" "$root/plan"
-    chmod 755 "$root/init"
+    chmod 755 "$root/init" "$root/bin/serial-links"
     (cd "$root" && find . | cpio -o -H newc --quiet | gzip -1) >"$vm/initramfs.gz.new"
     mv "$vm/initramfs.gz.new" "$vm/initramfs.gz"
 }
@@ -146,32 +154,50 @@ prepare() {
     kernel_to_boot >"$vm/kernel"
 }
 
-# Sends one monitor command and waits for QEMU's next prompt, which comes when it is done.
+prompts() { grep -a -o '(qemu)' "$work/monitor.log" | wc -l; }
+
+# Sends one monitor command and waits for QEMU's next prompt, which comes when it is done. When
+# QEMU refuses the command or does not answer, says why and fails. QEMU answers within
+# milliseconds even on a loaded machine (the monitor does not wait for the emulated CPU): 30 s
+# only bounds a QEMU that hangs.
 monitor() {
-    local before
-    before=$(grep -o '(qemu)' "$work/monitor.log" | wc -l)
+    local before size end answer
+    before=$(prompts)
+    size=$(stat -c %s "$work/monitor.log")
     echo "$1" >>"$work/monitor.in"
-    for _ in $(seq 500); do
-        [ "$(grep -o '(qemu)' "$work/monitor.log" | wc -l)" -gt "$before" ] && return 0
+    end=$((SECONDS + 30))
+    until [ "$(prompts)" -gt "$before" ]; do
+        [ $SECONDS -lt $end ] || { echo "QEMU did not answer \"$1\""; return 1; }
         sleep 0.01
     done
-    echo "bed: the monitor did not answer: $1" >&2
+    # The answer follows the command's echo; an error is a line of its own.
+    answer=$(tail -c +$((size + 1)) "$work/monitor.log" | tr -d '\r' | grep -a -m1 '^Error' || true)
+    [ -z "$answer" ] || { echo "QEMU refused \"$1\": $answer"; return 1; }
 }
 
 # Runs the guest's requests until QEMU ends. {ird} and {source} in a request stand for the
-# receivers' terminals.
+# receivers' terminals. A request whose command fails stops there and is marked failed, with
+# the reason, which the guest's scenario reports.
 serve_requests() {
-    local request line
+    local request line why
     while kill -0 "$qemu" 2>/dev/null; do
         for request in "$work"/share/req/*.cmd; do
             [ -e "$request" ] || continue
+            why=
             while IFS= read -r line; do
                 line=${line//\{ird\}/$work/ird}
                 line=${line//\{source\}/$work/source}
                 echo "$(date +%T.%3N) $line" >>"$work/requests.log"
-                monitor "$line"
+                why=$(monitor "$line") || break
             done <"$request"
-            mv "$request" "${request%.cmd}.done"
+            if [ -n "$why" ]; then
+                echo "$(date +%T.%3N) failed: $why" >>"$work/requests.log"
+                echo "$why" >"${request%.cmd}.tmp"
+                mv "${request%.cmd}.tmp" "${request%.cmd}.failed"
+                rm "$request"
+            else
+                mv "$request" "${request%.cmd}.done"
+            fi
         done
         sleep 0.02
     done
@@ -179,21 +205,26 @@ serve_requests() {
 
 run() {
     local group=$1 adapter
+    work=$vm/run/$group
     case "$group" in
+        # Twins: A in USB port 1 with the boot loader at its far end; B plugged in by the
+        # scenarios, with a file at its far end (QEMU attaches an adapter only once its chardev is
+        # open, which a null one never is). Without serial= QEMU numbers each by its USB port.
+        usb-twins) adapter=(-device qemu-xhci,id=xhci -chardev "file,id=twin,path=$work/twin.out"
+                -device usb-serial,id=twinA,bus=xhci.0,port=1,serial=1,chardev=dut) ;;
         usb-*) adapter=(-device qemu-xhci,id=xhci -device usb-serial,id=ftdi,bus=xhci.0,serial=TRV0001,chardev=dut) ;;
         uart-*) adapter=(-device isa-serial,index=1,chardev=dut) ;;
         *) fail "no group $group" ;;
     esac
     [ -s "$vm/initramfs.gz" ] || fail "no initramfs: run 'bed.sh prepare $build' first"
-    work=$vm/run/$group
     rm -rf "$work" && mkdir -p "$work/share/req"
     pids=()
     trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 
-    # The images: a short one for plain transfers, a long one (some 6 s at 115200 baud) that an
-    # adapter can be pulled out of.
+    # The images: a short one for plain transfers, a long one (some 12 s at 115200 baud) that an
+    # adapter can be pulled out of, or a twin plugged in and pulled out beside.
     head -c 16384 /dev/urandom >"$work/share/firmware.img"
-    head -c 65536 /dev/urandom >"$work/share/long.img"
+    head -c 131072 /dev/urandom >"$work/share/long.img"
     head -c 16384 /dev/urandom >"$work/share/source.img"
     head -c 65536 /dev/urandom >"$work/share/long-source.img"
     "$build/trovelin-sim" --pace 115200 --time-limit 600 --link "$work/ird" \
@@ -213,10 +244,14 @@ run() {
     mkfifo "$work/monitor.in" "$work/monitor.out"
     : >"$work/monitor.log"
     local start=$SECONDS
-    # The guest has four minutes at most: a hung guest fails the group instead of the run.
-    timeout 240 qemu-system-x86_64 -accel tcg -smp 1 -m 256 -nodefaults -no-reboot \
+    # The guest has six minutes at most: a hung guest fails the group instead of the run. The
+    # longest group took 2.5 minutes on a machine loaded with builds and stress-ng.
+    # no_timer_check: on a loaded host the emulated timer's first ticks can come later than the
+    # kernel's boot-time check of them waits, and the kernel then panics ("IO-APIC + timer
+    # doesn't work!"); the check is for broken hardware, which an emulated machine is not.
+    timeout 360 qemu-system-x86_64 -accel tcg -smp 1 -m 256 -nodefaults -no-reboot \
         -display none -kernel "$(cat "$vm/kernel")" -initrd "$vm/initramfs.gz" \
-        -append "console=ttyS0 quiet panic=-1 trovelin=$group" \
+        -append "console=ttyS0 quiet panic=-1 no_timer_check trovelin=$group" \
         -serial "file:$work/console.log" \
         -chardev "pipe,id=monitor,path=$work/monitor" -mon chardev=monitor,mode=readline \
         -fsdev "local,id=share,path=$work/share,security_model=none" \

@@ -13,6 +13,17 @@ requests=0
 chardev=dut
 swaps=0
 
+# The bounds on what the guest's kernel saw first and the program after. The emulated CPU is what
+# a loaded host starves first: what takes 0.1 s on an idle machine took up to 1.06 s on this one
+# with builds and stress-ng on both cores.
+# A transfer whose adapter is pulled out ends, "went away", within this many seconds of the
+# kernel's disconnect: on the loss itself, not when a 10 s wait for the receiver runs out.
+gone_within=5
+# ports --watch shows an adapter pulled out or plugged in within this many seconds of the
+# kernel's event: it follows the events, where a watch that read the list on a timer would be
+# late by its period.
+watch_within=5
+
 # wait_until SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
 wait_until() {
     local end=$(($(date +%s) + $1))
@@ -26,13 +37,22 @@ wait_until() {
 ended() { ! kill -0 "$1" 2>/dev/null; }
 uptime_now() { cut -d' ' -f1 /proc/uptime; }
 
-# host LINE...: has the host run each line on QEMU's monitor, and waits until it has.
+# host LINE...: has the host run each line on QEMU's monitor, and waits until it has. When QEMU
+# refused a line or did not answer, the scenario fails with the host's reason. The host answers
+# within a second; two minutes only bound a host that hangs.
 host() {
-    requests=$((requests + 1))
-    printf '%s\n' "$@" >/share/req/$requests.tmp
-    mv /share/req/$requests.tmp /share/req/$requests.cmd
-    wait_until 30 test -e /share/req/$requests.done
+    local request=/share/req/$((requests += 1))
+    printf '%s\n' "$@" >$request.tmp
+    mv $request.tmp $request.cmd
+    if ! wait_until 120 answered $request; then
+        failure=${failure:-"the host did not answer: $*"}
+        return 1
+    fi
+    [ -e $request.failed ] || return 0
+    failure=${failure:-"the host: $(cat $request.failed)"}
+    return 1
 }
+answered() { [ -e $1.done ] || [ -e $1.failed ]; }
 
 # The adapter's device, ready for anyone to open (devtmpfs makes it for root only).
 port_ready() {
@@ -49,39 +69,44 @@ plugged_in() {
 
 # attach ird|source: puts that receiver at the far end of the adapter. The USB adapter is
 # pulled out and plugged in again around the swap, since its chardev cannot change under it;
-# the new chardev needs a name of its own (the monitor still knows the first one's options).
+# the new chardev needs a name of its own. The old one stays, idle: QEMU lets go of it only a
+# moment after the adapter is pulled out, so that removing it at once fails as busy.
 attach() {
     case "$port" in
         /dev/ttyUSB*)
             local before
             before=$(attachments)
             swaps=$((swaps + 1))
-            host "device_del ftdi" "chardev-remove $chardev" \
-                "chardev-add serial,id=dut$swaps,path={$1}" \
-                "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=dut$swaps"
+            host "device_del ftdi" "chardev-add serial,id=dut$swaps,path={$1}" \
+                "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=dut$swaps" ||
+                return
             chardev=dut$swaps
-            plugged_in "$before" ;;
+            check "the adapter did not come back with the $1 at its far end" plugged_in "$before" ;;
         *) host "chardev-change dut serial,path={$1}" ;;
     esac
 }
 
-# check WHY COMMAND...: runs COMMAND; when it fails, the scenario fails with WHY.
+# check WHY COMMAND...: runs COMMAND; when it fails, the scenario fails with WHY (unless it has
+# failed already: the first reason is the cause).
 check() {
     local why=$1
     shift
     "$@" && return 0
-    failure=$why
+    failure=${failure:-$why}
     return 1
 }
+not() { ! "$@"; }
 
 # scenario NAME WHAT: runs the function NAME and records its outcome and time. The function says
-# what it measured in $measured, and why it failed in $failure.
+# what it measured in $measured, and why it failed in $failure; a function that fails without
+# saying why fails the scenario all the same.
 scenario() {
-    local start seconds
+    local start seconds status=0
     failure= measured=
     start=$(uptime_now)
     echo "== $1: $2"
-    "$1"
+    "$1" || status=$?
+    [ $status -eq 0 ] || failure=${failure:-"ended with status $status"}
     seconds=$(awk "BEGIN { printf \"%.1f\", $(uptime_now) - $start }")
     if [ -z "$failure" ]; then
         echo "PASS $1 ${seconds}s: $2${measured:+ ($measured)}" >>$results
@@ -147,8 +172,19 @@ disconnect_to_end() {
         on && /trovelin: ended/ && gone != "" { printf "%.3f", stamp($0) - gone; exit }'
 }
 
+# within BOUND VALUE...: each measured VALUE is there, and BOUND seconds at most.
+within() {
+    local bound=$1 value
+    shift
+    for value in "$@"; do
+        awk -v value="$value" -v bound="$bound" 'BEGIN { exit !(value != "" && value + 0 <= bound) }' ||
+            return 1
+    done
+}
+
 # pull OUT ARGS...: starts a transfer, pulls the adapter out once its blocks flow, and checks
-# that the transfer ends with the "went away" line within 1 s of the driver seeing it go.
+# that the transfer ends with the "went away" line within $gone_within s of the driver seeing it
+# go.
 pulls=0
 pull() {
     local out=$1 status=0 took
@@ -157,7 +193,7 @@ pull() {
     started_cli "$out" "$@"
     check "the transfer did not start" wait_until 60 grep -q '^START' "$out" || return
     echo "trovelin: pull $pulls" >/dev/kmsg
-    host "device_del ftdi"
+    host "device_del ftdi" || return
     check "the transfer did not end within 20 s of the pull" wait_until 20 ended "$cli" ||
         { kill -KILL "$cli"; return; }
     wait "$cli" || status=$?
@@ -166,14 +202,14 @@ pull() {
     check "the transfer ended with status $status, not 1" test "$status" -eq 1 || return
     took=$(disconnect_to_end "trovelin: pull $pulls")
     measured="ended ${took:-?} s after the disconnect"
-    check "the transfer ended ${took:-?} s after the disconnect, not within 1 s" \
-        awk "BEGIN { exit !(\"$took\" != \"\" && $took <= 1.0) }"
+    check "the transfer ended ${took:-?} s after the disconnect, not within $gone_within s" \
+        within $gone_within "$took"
 }
 
 plug_in() {
     local before
     before=$(attachments)
-    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev"
+    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev" || return
     check "the adapter did not come back" plugged_in "$before"
 }
 
@@ -186,7 +222,7 @@ load() {
 }
 
 receive() {
-    attach source || { failure="the host did not attach the source"; return; }
+    attach source || return
     check "the receive failed" trovelin-cli receive --timeout 30 --port "$port" /share/received.img || return
     check "the received file differs from the source's image" cmp /share/source.img /share/received.img
 }
@@ -219,7 +255,7 @@ load_after_plug_in() {
 }
 
 pull_during_receive() {
-    attach source || { failure="the host did not attach the source"; return; }
+    attach source || return
     pull /tmp/pulled-receive.out receive --timeout 30 --port "$port" /tmp/pulled.img
 }
 
@@ -232,7 +268,7 @@ kernel_to_seen() {
         on && index($0, seen) && at != "" { printf "%.3f", stamp($0) - at; exit }'
 }
 
-# ports --watch sees the adapter pulled out and plugged back, each within about a second of the
+# ports --watch sees the adapter pulled out and plugged back, each within $watch_within s of the
 # kernel, with what it is; it ends with 130 on Ctrl-C. The guest runs no udev: the watch has the
 # kernel's own events.
 watch_pull_and_plug() {
@@ -242,15 +278,15 @@ watch_pull_and_plug() {
     cli=$!
     check "ports --watch did not list $port" wait_until 30 grep -q "^$port " "$out" || return
     echo "trovelin: watch pull" >/dev/kmsg
-    host "device_del ftdi"
-    check "no \"- $port\" line within 10 s of the pull" \
-        wait_until 10 grep -q "^- $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
+    host "device_del ftdi" || return
+    check "no \"- $port\" line within 30 s of the pull" \
+        wait_until 30 grep -q "^- $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
     echo "trovelin: watch saw it go" >/dev/kmsg
     before=$(attachments)
     echo "trovelin: watch plug" >/dev/kmsg
-    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev"
-    check "no \"+ $port\" line within 10 s of the plug-in" \
-        wait_until 10 grep -q "^+ $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
+    host "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=$chardev" || return
+    check "no \"+ $port\" line within 30 s of the plug-in" \
+        wait_until 30 grep -q "^+ $port .*serial number $adapter_serial, USB id 0403:6001" "$out" || return
     echo "trovelin: watch saw it come" >/dev/kmsg
     check "the adapter did not come back" plugged_in "$before" || return
     kill -INT "$cli"
@@ -262,15 +298,145 @@ watch_pull_and_plug() {
     back=$(kernel_to_seen "trovelin: watch plug" "now attached to ttyUSB" "trovelin: watch saw it come")
     measured="gone seen ${gone:-?} s after the disconnect, back ${back:-?} s after the attach"
     check "ports --watch ended with $status, not 130" test "$status" -eq 130 &&
-        check "seen ${gone:-?} s and ${back:-?} s after the kernel, not within 1 s" \
-            awk "BEGIN { exit !(\"$gone\" != \"\" && \"$back\" != \"\" && $gone <= 1.0 && $back <= 1.0) }"
+        check "seen ${gone:-?} s and ${back:-?} s after the kernel, not within $watch_within s" \
+            within $watch_within "$gone" "$back"
+}
+
+# --- Twin adapters: one model with one serial number (QEMU's serial=1 on both), udev's links ---
+# A sits in USB port 1 with the boot loader at its far end; B (a file at its far end) is plugged
+# into port 2, pulled out and plugged back; then A moves to port 3. ports --watch runs through
+# them all; the last scenario reads everything it printed. How soon the watch shows B is printed,
+# not bound: on this path it includes the stand-in for udev's rules, a shell script.
+twin_id=/dev/serial/by-id/usb-QEMU_QEMU_USB_SERIAL_1-if00-port0
+twin_watch=/tmp/twin-watch.out
+
+# twin_in A|B PORT, twin_out A|B: that twin plugged into a USB port of the host controller, or
+# pulled out.
+twin_in() {
+    local chardev=twin
+    [ "$1" = A ] && chardev=dut
+    host "device_add usb-serial,id=twin$1,bus=xhci.0,port=$2,serial=1,chardev=$chardev"
+}
+twin_out() { host "device_del twin$1"; }
+
+leads_to() { [ "$(readlink -f "$1")" = "$2" ]; }
+
+# The by-path name of a USB port of the host controller, as udev names it.
+by_path() { ls -d /dev/serial/by-path/pci-*-usb-0:$1:1.0-port0 2>/dev/null; }
+
+# watch_mark, then watch_printed LINE: ports --watch has printed a line that starts with LINE
+# since the mark.
+watch_mark() { watched=$(wc -l <$twin_watch); }
+watch_printed() { tail -n +$((watched + 1)) $twin_watch | grep -q "^$1 "; }
+
+# The stable name that trovelin-cli ports gives the port, from its listing in /tmp/ports.out.
+stable_name() {
+    awk -v port="$1" '$1 == port { on = 1; next }
+        on && /^\// { exit }
+        on && /stable name:/ { print $NF; exit }' /tmp/ports.out
+}
+
+# told_apart DEV=PORT...: trovelin-cli ports lists each device by the by-path name of the USB port
+# it sits in: the by-id name of twins leads to one of them only.
+told_apart() {
+    local pair dev usb name status=0
+    trovelin-cli ports >/tmp/ports.out 2>&1 || status=$?
+    cat /tmp/ports.out
+    check "trovelin-cli ports ended with status $status" test $status -eq 0 || return
+    for pair in "$@"; do
+        dev=${pair%=*} usb=${pair#*=}
+        name=$(stable_name "$dev")
+        check "$dev (in USB port $usb) is listed with ${name:-no stable name}, not $(by_path "$usb")" \
+            test -n "$name" -a "$name" = "$(by_path "$usb")" || return
+    done
+}
+
+twin_in_during_load() {
+    local seen
+    trovelin-cli ports --watch >$twin_watch 2>&1 &  # itself, so that Ctrl-C reaches it
+    watcher=$!
+    check "ports --watch did not list /dev/ttyUSB0" wait_until 30 grep -q '^/dev/ttyUSB0 ' $twin_watch &&
+        check "the bed: udev's by-id link does not lead to A" leads_to $twin_id /dev/ttyUSB0 || return
+    rm -f /share/stored.img
+    # A by the name a technician would give it, the one that moves.
+    started_cli /tmp/twin-load.out load --init --timeout 30 --port $twin_id /share/long.img
+    twin_load=$cli
+    check "A's load did not start" wait_until 60 grep -q '^START' /tmp/twin-load.out || return
+    watch_mark
+    echo "trovelin: twin in" >/dev/kmsg
+    twin_in B 2 || return
+    check "ports --watch printed no \"+ /dev/ttyUSB1\" line within 30 s of the plug-in" \
+        wait_until 30 watch_printed "+ /dev/ttyUSB1" || return
+    echo "trovelin: twin seen" >/dev/kmsg
+    seen=$(kernel_to_seen "trovelin: twin in" "now attached to ttyUSB1" "trovelin: twin seen")
+    measured="ports --watch showed B ${seen:-?} s after the kernel attached it"
+    check "the bed: udev's by-id link did not move to B" wait_until 10 leads_to $twin_id /dev/ttyUSB1 &&
+        check "A's load ended when B came in" not ended $twin_load
+}
+
+twin_out_during_load() {
+    local status=0 going
+    watch_mark
+    twin_out B || return
+    check "ports --watch printed no \"- /dev/ttyUSB1\" line within 30 s of the pull" \
+        wait_until 30 watch_printed "- /dev/ttyUSB1" &&
+        check "the bed: udev's by-id link did not move back to A" \
+            wait_until 10 leads_to $twin_id /dev/ttyUSB0 || return
+    not ended $twin_load && going=1
+    check "A's load did not end within 60 s" wait_until 60 ended $twin_load ||
+        { kill -KILL $twin_load; return; }
+    wait $twin_load || status=$?
+    cat /tmp/twin-load.out
+    check "A's load said its adapter went away" not grep -q "went away" /tmp/twin-load.out &&
+        check "A's load ended with status $status, not 0" test $status -eq 0 &&
+        check "the boot loader stored other bytes than the image" cmp /share/long.img /share/stored.img &&
+        check "A's load was over before B was out: too short a load to show it" test -n "$going"
+}
+
+twins_told_apart() {
+    watch_mark
+    twin_in B 2 || return
+    check "ports --watch printed no \"+ /dev/ttyUSB1\" line within 30 s of the plug-in" \
+        wait_until 30 watch_printed "+ /dev/ttyUSB1" &&
+        told_apart /dev/ttyUSB0=1 /dev/ttyUSB1=2
+}
+
+twin_in_another_port() {
+    watch_mark
+    twin_out A || return
+    check "ports --watch printed no \"- /dev/ttyUSB0\" line within 30 s of the pull" \
+        wait_until 30 watch_printed "- /dev/ttyUSB0" &&
+        check "the bed: udev's by-id link did not move to B" wait_until 10 leads_to $twin_id /dev/ttyUSB1 ||
+        return
+    watch_mark
+    twin_in A 3 || return
+    check "ports --watch printed no \"+ /dev/ttyUSB0\" line within 30 s of the plug-in" \
+        wait_until 30 watch_printed "+ /dev/ttyUSB0" &&
+        check "the bed: udev's by-id link did not move to A" wait_until 10 leads_to $twin_id /dev/ttyUSB0 &&
+        told_apart /dev/ttyUSB0=3 /dev/ttyUSB1=2
+}
+
+# Everything ports --watch printed since it started: a line for each adapter that came or went,
+# in that order, and none for the by-id link that moved at each plug-in and pull.
+watch_twins() {
+    local status=0 lines expected
+    expected="+ /dev/ttyUSB1, - /dev/ttyUSB1, + /dev/ttyUSB1, - /dev/ttyUSB0, + /dev/ttyUSB0"
+    kill -INT $watcher
+    check "ports --watch did not end on Ctrl-C" wait_until 20 ended $watcher ||
+        { kill -KILL $watcher; return; }
+    wait $watcher || status=$?
+    cat $twin_watch
+    lines=$(awk '/^[-+] / { printf "%s%s %s", sep, $1, $2; sep = ", " }' $twin_watch)
+    measured="printed: $lines"
+    check "ports --watch ended with $status, not 130" test $status -eq 130 &&
+        check "ports --watch printed other lines than \"$expected\"" test "$lines" = "$expected"
 }
 
 listing_leaves_lines() {
     seen=
     hold || return
     check "DTR on and RTS off not so while held" dtr_on_rts_off held &&
-        trovelin-cli ports &&
+        check "trovelin-cli ports failed" trovelin-cli ports &&
         check "a listing changed the held port's lines" dtr_on_rts_off "after ports"
     measured="lines:$seen"
     release
