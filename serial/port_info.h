@@ -19,7 +19,9 @@
 
 struct PortInfo {
     std::string path;        // what OpenPort takes: /dev/ttyUSB0, COM5
-    std::string stableName;  // a name that survives re-plugging (/dev/serial/by-id/...), or empty
+    // A name that survives re-plugging, or empty: /dev/serial/by-id/... for an adapter with a
+    // serial number of its own; /dev/serial/by-path/... for one that its place tells apart.
+    std::string stableName;
     std::string maker;       // a USB adapter's manufacturer, model and serial number, when known
     std::string model;
     std::string serialNumber;
@@ -38,7 +40,8 @@ struct PortInfo {
 // The ports of ListComPorts, in its order, each with what the system tells of it. EIntError
 // "Error get com port list" when the system's list cannot be read.
 std::vector<PortInfo> ListPortInfo();
-// The same from another sysfs class directory, device directory and by-id directory (tests).
+// The same from another sysfs class directory, device directory and by-id directory, with the
+// by-path directory beside the by-id one (tests).
 std::vector<PortInfo> ListPortInfo(const std::string& sysClassTty, const std::string& devDir,
                                    const std::string& byIdDir);
 

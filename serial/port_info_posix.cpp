@@ -2,7 +2,8 @@
 // USB adapter one of its ancestors is the USB device itself, whose directory holds idVendor,
 // idProduct and, when the adapter reports them, manufacturer, product and serial; its name is the
 // place it is plugged into. The driver's name describes the rest (serial8250, pl011...). Stable
-// names are the udev links in /dev/serial/by-id, matched by what they point to.
+// names are the udev links in /dev/serial/by-id, matched by what they point to; for an adapter
+// that only its place tells apart, the link in /dev/serial/by-path beside them.
 #include <limits.h>
 #include <stdlib.h>
 
@@ -68,6 +69,35 @@ void DescribeUsb(const fs::path& device, PortInfo& info) {
     }
 }
 
+// An adapter that carries no serial number, or one that another listed adapter of its kind
+// carries too: udev gives all of them one by-id name and points it at whichever came last, so
+// the name that stays with it is the by-path one of its USB port.
+bool KnownByPlace(const PortInfo& port, const std::vector<PortInfo>& ports) {
+    if (port.usbId.empty() || port.place.empty()) return false;
+    if (port.serialNumber.empty()) return true;
+    for (const PortInfo& other : ports) {
+        if (&other != &port && other.usbId == port.usbId &&
+            other.serialNumber == port.serialNumber && other.usbInterface == port.usbInterface)
+            return true;
+    }
+    return false;
+}
+
+// Its by-path name where udev made one; else its by-id name while no other listed adapter of
+// its kind can share that name; else none.
+void NameByPlace(PortInfo& port, const std::vector<PortInfo>& ports,
+                 const std::map<std::string, std::string>& byPath) {
+    if (auto it = byPath.find(Resolved(port.path)); it != byPath.end()) {
+        port.stableName = it->second;
+        return;
+    }
+    for (const PortInfo& other : ports) {
+        if (&other != &port && other.usbId == port.usbId && other.serialNumber == port.serialNumber &&
+            other.usbInterface == port.usbInterface)
+            port.stableName.clear();
+    }
+}
+
 std::string DriverName(const fs::path& device) {
     std::error_code error;
     fs::path driver = fs::read_symlink(device / "driver", error);
@@ -94,6 +124,10 @@ std::vector<PortInfo> ListPortInfo(const std::string& sysClassTty, const std::st
             info.description = driver.empty() ? "serial port" : "serial port (" + driver + ")";
         }
         ports.push_back(std::move(info));
+    }
+    const auto byPath = StableNames((fs::path(byIdDir).parent_path() / "by-path").string());
+    for (PortInfo& port : ports) {
+        if (KnownByPlace(port, ports)) NameByPlace(port, ports, byPath);
     }
     return ports;
 }

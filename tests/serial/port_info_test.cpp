@@ -23,9 +23,15 @@ TEST(PortInfo, TellsEachAdapterByWhatItIsAndWhereItIsPluggedIn) {
     TempDir tmp;
     DeviceTree tree(tmp.Path());
     // Two CH340 cables without serial numbers: udev gives both one by-id name, pointing at the
-    // one that came last.
+    // one that came last, so each is named by its USB port where udev made that name.
     tree.Add({"ttyUSB2", "1-3.2", "1.0", "1a86", "7523", "", "ch341-uart", "0"});
     tree.Link("usb-1a86_USB_Serial-if00-port0", "ttyUSB2");
+    tree.LinkByPath("pci-0000:00:14.0-usb-0:3.2:1.0-port0", "ttyUSB2");
+    // A counterfeit FTDI chip carrying the real one's serial number: while both are plugged in,
+    // each is named by its USB port too.
+    tree.Add({"ttyUSB4", "1-5", "1.0", "0403", "6001", "A50285BI", "ftdi_sio", "0"});
+    tree.LinkByPath("pci-0000:00:14.0-usb-0:1:1.0-port0", "ttyUSB0");
+    tree.LinkByPath("pci-0000:00:14.0-usb-0:5:1.0-port0", "ttyUSB4");
     // The second port of a driver that gives one interface several, and a CDC ACM adapter on
     // its second interface, whose tty hangs from the interface itself.
     tree.Add({"ttyUSB3", "2-1", "1.0", "9710", "7840", "MCS1", "mos7840", "1"});
@@ -35,15 +41,17 @@ TEST(PortInfo, TellsEachAdapterByWhatItIsAndWhereItIsPluggedIn) {
     struct Expected {
         std::string tty, stableName, serialNumber, usbId, place, usbInterface, description;
     };
-    const std::string byId = tree.byIdDir + "/";
+    const std::string byPath = tmp.Path() + "/by-path/pci-0000:00:14.0-usb-0:";
     const Expected expected[] = {
         {"ttyACM0", "", "7593231", "2341:0043", "1-4", "1.2", "USB serial adapter"},
-        {"ttyUSB0", tree.ftdiStableName, "A50285BI", "0403:6001", "1-1", "1.0",
+        {"ttyUSB0", byPath + "1:1.0-port0", "A50285BI", "0403:6001", "1-1", "1.0",
          "USB serial adapter"},
         {"ttyUSB1", "", "", "1a86:7523", "1-2", "1.0", "USB serial adapter"},
-        {"ttyUSB2", byId + "usb-1a86_USB_Serial-if00-port0", "", "1a86:7523", "1-3.2", "1.0",
+        {"ttyUSB2", byPath + "3.2:1.0-port0", "", "1a86:7523", "1-3.2", "1.0",
          "USB serial adapter"},
         {"ttyUSB3", "", "MCS1", "9710:7840", "2-1", "1.0 port 1", "USB serial adapter"},
+        {"ttyUSB4", byPath + "5:1.0-port0", "A50285BI", "0403:6001", "1-5", "1.0",
+         "USB serial adapter"},
         {"ttyAMA0", "", "", "", "", "", "serial port (uart-pl011)"},
     };
     ASSERT_EQ(ports.size(), std::size(expected));

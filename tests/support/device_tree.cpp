@@ -63,8 +63,21 @@ void DeviceTree::Add(const UsbPort& port) {
     }
 }
 
-void DeviceTree::Link(const std::string& name, const std::string& tty) {
-    const fs::path link = fs::path(byIdDir) / name;
+namespace {
+
+void LinkIn(const fs::path& folder, const std::string& name, const std::string& tty) {
+    fs::create_directories(folder);
+    const fs::path link = folder / name;
     fs::remove(link);
     fs::create_symlink("../dev/" + tty, link);
+}
+
+}  // namespace
+
+void DeviceTree::Link(const std::string& name, const std::string& tty) {
+    LinkIn(byIdDir, name, tty);
+}
+
+void DeviceTree::LinkByPath(const std::string& name, const std::string& tty) {
+    LinkIn(fs::path(root_) / "by-path", name, tty);
 }

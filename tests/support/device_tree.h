@@ -22,6 +22,8 @@ struct DeviceTree {
     void Add(const UsbPort& port);
     // /dev/serial/by-id/name, pointing at tty's node.
     void Link(const std::string& name, const std::string& tty);
+    // /dev/serial/by-path/name (beside by-id), pointing at tty's node.
+    void LinkByPath(const std::string& name, const std::string& tty);
 
     // What ListPortInfo takes: the class directory, the device directory, the by-id directory.
     std::string classDir;
