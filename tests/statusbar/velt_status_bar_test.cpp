@@ -303,15 +303,15 @@ TEST_F(StatusBarTest, FreeNotificationReachesOnlyLiveComponents) {
     NotificationRecorder recorder;
     list->FreeNotification(&recorder);
     list->FreeNotification(&recorder);  // asking twice is one notice
-    {
-        NotificationRecorder shortLived;
-        list->FreeNotification(&shortLived);
-    }
+    Replaceable<NotificationRecorder> shortLived;
+    list->FreeNotification(shortLived.Get());
+    shortLived.Renew();
 
     list.reset();
 
     using Heard = std::vector<std::pair<QObject*, TOperation>>;
     EXPECT_EQ(recorder.heard, (Heard{{listObject, opRemove}}));
+    EXPECT_TRUE(shortLived->heard.empty()) << "the list reached a component after it had gone";
 }
 
 }  // namespace
