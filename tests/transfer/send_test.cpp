@@ -4,7 +4,6 @@
 
 #include <future>
 #include <memory>
-#include <thread>
 
 #include "support/await_pending.h"
 #include "support/pty_pair.h"
