@@ -5,6 +5,7 @@
 // runs; the Windows handle of the device stays inside the port's state.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -28,6 +29,11 @@ struct PortState {
 
 // The open port behind handle, or null when the handle is not an open port.
 std::shared_ptr<PortState> FindPort(int handle);
+
+// Called by every transfer between its registration and the ReadFile or WriteFile that issues
+// it: the gap where an abort finds nothing to cancel yet. Empty in the programs; a test holds a
+// transfer there to put an abort into the gap.
+extern std::function<void()> BeforeTransferIssued;
 
 // One overlapped transfer: its OVERLAPPED block with its thread's completion event, registered
 // with its port from construction to destruction. AbortPortIo marks every request registered at

@@ -65,6 +65,7 @@ uint32_t Transfer(int handle, Direction direction, void* data, uint32_t count) {
     if (!port) Refuse(direction);
     AsyncRequest request(port);
     if (!request.Valid()) Refuse(direction);
+    if (BeforeTransferIssued) BeforeTransferIssued();
 
     DWORD done = 0;
     const bool ok = direction == Direction::Read
@@ -82,6 +83,8 @@ uint32_t Transfer(int handle, Direction direction, void* data, uint32_t count) {
 }
 
 }  // namespace
+
+std::function<void()> BeforeTransferIssued;
 
 uint32_t PortWrite(int handle, const void* data, uint32_t count) {
     // The bytes are only read; the cast serves the shared path.

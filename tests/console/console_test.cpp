@@ -104,8 +104,10 @@ TEST_F(ConsoleTest, EraseReportsWhetherTheReceiverReacted) {
         bool erased;
         std::chrono::seconds atLeast, below;
     };
-    // A receiver that answers after 3 s; one that never answers: "Error" 32 s after the click.
-    for (const Case& c : {Case{{"--esc", "0", "--erase-delay", "3000"}, true, 4s, 20s},
+    // A receiver that answers 6 s after the command: well after the 2 s pause, during which an
+    // answer would not count, however late a loaded machine ends the pause. One that never
+    // answers: "Error" once the pause and the 30 s wait are over.
+    for (const Case& c : {Case{{"--esc", "0", "--erase-delay", "6000"}, true, 6s, 20s},
                           Case{{"--silent"}, false, 31s, 60s}}) {
         log.clear();
         std::vector<std::string> args = c.sim;
@@ -115,7 +117,7 @@ TEST_F(ConsoleTest, EraseReportsWhetherTheReceiverReacted) {
         auto start = Clock::now();
         EXPECT_EQ(EraseAll(port, host), c.erased);
         auto elapsed = Clock::now() - start;
-        EXPECT_GE(elapsed, c.atLeast - 1s);  // the 2 s pause comes before the wait
+        EXPECT_GE(elapsed, c.atLeast);
         EXPECT_LT(elapsed, c.below);
         EXPECT_EQ(log, (std::vector<std::string>{"Wait max 30s..", c.erased ? "Erased" : "Error"}));
         EXPECT_EQ(ReadWholeFile(dir.File("line.log")), "ERASEALL\r\n");
@@ -149,21 +151,62 @@ TEST_F(ConsoleTest, WithoutAPortInitLogsNothingAndTheOthersReportTheWriteError) 
     }
 }
 
-TEST_F(ConsoleTest, CancelEndsEveryWait) {
+namespace {
+
+// A host that the test cancels, and that counts Timer1's expiries (Timer1Timer stops Timer1);
+// it can cancel at the first one.
+class CancellableHost : public PlainConsoleHost {
+  public:
+    explicit CancellableHost(std::vector<std::string>& log)
+        : PlainConsoleHost([&log](const std::string& line) { log.push_back(line); },
+                           [this] { return cancelled.load(); }) {}
+
+    void StopTimer1() override {
+        ++expiries;
+        if (cancelAtExpiry) cancelled = true;
+        PlainConsoleHost::StopTimer1();
+    }
+
     std::atomic<bool> cancelled{false};
-    PlainConsoleHost cancellable([this](const std::string& line) { log.push_back(line); },
-                                 [&] { return cancelled.load(); });
-    SimProcess sim({"--silent"});
-    Open(sim.PtyPath());
-    for (auto operation : {&InitBoot, &EraseAll}) {
-        cancelled = false;
-        auto cancel = std::async(std::launch::async, [&] {
-            std::this_thread::sleep_for(500ms);  // let the wait begin
-            cancelled = true;
+    bool cancelAtExpiry = false;
+    int expiries = 0;
+};
+
+}  // namespace
+
+// Each wait of the console ends at a cancel that comes once it has begun, not at its own end.
+TEST_F(ConsoleTest, CancelEndsEveryWait) {
+    struct Case {
+        const char* wait;
+        bool (*operation)(int, ConsoleHost&);
+        std::string cancelAfter;  // the bytes on the line after which the test cancels; none:
+                                  // cancel when Timer1 ends ERASE's pause
+        int expiries;
+    };
+    for (const Case& c : {
+             // Timer1's 10 s must not run out.
+             Case{"InitBoot's ESC loop", &InitBoot, "\x1B\r\n\x1B", 0},
+             // The 2 s pause must not run out; the peer sees the command long before.
+             Case{"ERASE's pause", &EraseAll, "ERASEALL\r\n", 0},
+             Case{"ERASE's wait for the receiver", &EraseAll, "", 1},
+         }) {
+        SCOPED_TRACE(c.wait);
+        PtyPair line;
+        Open(line.SlavePath());
+        CancellableHost cancellable(log);
+        cancellable.cancelAtExpiry = c.cancelAfter.empty();
+        auto peer = std::async(std::launch::async, [&] {
+            if (c.cancelAfter.empty()) return true;
+            const bool seen = line.Receive(c.cancelAfter.size(), 10s) == c.cancelAfter;
+            cancellable.cancelled = seen;
+            return seen;
         });
         auto start = Clock::now();
-        EXPECT_FALSE(operation(port, cancellable));
-        EXPECT_LT(Clock::now() - start, 5s);
+        EXPECT_FALSE(c.operation(port, cancellable));
+        EXPECT_LT(Clock::now() - start, 20s);  // the wait for the receiver lasts 30 s
+        EXPECT_TRUE(peer.get()) << "the line did not show the wait beginning";
+        EXPECT_EQ(cancellable.expiries, c.expiries);
         EXPECT_TRUE(NormalTimeoutsInForce());
+        ClosePort(port);
     }
 }

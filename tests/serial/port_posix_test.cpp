@@ -8,11 +8,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <optional>
+#include <iterator>
 
 #include "port_test.h"
 #include "serial/port_state_posix.h"
@@ -47,49 +48,90 @@ TEST_F(PortTest, OpenMakesTheTerminalRaw) {
     EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), 0u);
 }
 
+namespace {
+
+// Whether done() comes true within 10 s: far beyond what a loaded machine needs here.
+template <typename F>
+bool Eventually(F done) {
+    const auto end = Clock::now() + 10s;
+    while (!done()) {
+        if (Clock::now() >= end) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// What /proc shows of thread tid of this process: its entry's text.
+std::string ThreadEntry(pid_t tid, const char* entry) {
+    std::ifstream file("/proc/self/task/" + std::to_string(tid) + "/" + entry);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Whether the thread sleeps (in a system call: nothing else in a read sleeps).
+bool Asleep(pid_t tid) {
+    const std::string stat = ThreadEntry(tid, "stat");
+    const size_t name = stat.rfind(')');  // the state follows the thread's name
+    return name != std::string::npos && stat.compare(name, 3, ") S") == 0;
+}
+
+// The bytes that the thread's reads have taken so far.
+uint64_t BytesRead(pid_t tid) {
+    const std::string io = ThreadEntry(tid, "io");
+    return io.rfind("rchar: ", 0) == 0 ? std::stoull(io.substr(7)) : 0;
+}
+
+// Sends piece, and waits until thread reader has taken all of it and sleeps again.
+void Deliver(PtyPair& line, pid_t reader, const std::string& piece) {
+    const uint64_t before = BytesRead(reader);
+    line.Send(piece);
+    const bool taken =
+        Eventually([&] { return BytesRead(reader) >= before + piece.size() && Asleep(reader); });
+    ASSERT_TRUE(taken) << "the reader did not take \"" << piece << "\"";
+}
+
+// Brings a long read that thread reader runs into its sleep between pieces, for certain: a
+// first piece, taken; then, once the reader sleeps again and later than the line could have
+// carried them, the next bytes. Bytes that come at the line's pace cannot come faster later, so
+// the read then sleeps until the rest can be there.
+void FeedUntilAsleep(PtyPair& line, pid_t reader) {
+    ASSERT_NO_FATAL_FAILURE(Deliver(line, reader, "the first pi"));
+    std::this_thread::sleep_for(2ms);  // 12 bytes take 1 ms on the line
+    ASSERT_NO_FATAL_FAILURE(Deliver(line, reader, "ece, then mo"));
+}
+
+}  // namespace
+
 // A long read that the line feeds at its pace sleeps until the rest can have come; an abort, or
 // the device's loss, still ends that sleep at once. The bounds are far under the sleep (about
 // 50 s for the rest of this read) and far over any scheduling delay.
 TEST_F(PortTest, AReadSleepingBetweenPiecesStillEndsAtAnAbortOrALoss) {
     ASSERT_TRUE(SetCommTimeouts(handle, {0, 0, 0, 0, 0}));  // no time-out ends the read
-    const std::string start = "the first pieces of a long block, 36";
-    constexpr uint32_t count = 600000;
+    std::atomic<pid_t> reader{0};
+    std::string text;
+    auto read = [&] {
+        reader = gettid();
+        return PortReadText(handle, text, 600000);
+    };
 
-    auto reader = std::async(std::launch::async, [&] {
-        std::string text;
-        return MessageOf([&] { PortReadText(handle, text, count); });
-    });
+    auto aborting = std::async(std::launch::async, [&] { return MessageOf(read); });
     AwaitPending();
-    SendPaced(line, start);
-    std::this_thread::sleep_for(50ms);  // most often the reader sleeps by now; if not, no harm
+    EXPECT_NO_FATAL_FAILURE(FeedUntilAsleep(line, reader));
     auto aborted = Elapsed([&] {
         AbortPortIo(handle);
-        EXPECT_EQ(reader.get(), "EAbort: Abort Async");
+        EXPECT_EQ(aborting.get(), "EAbort: Abort Async");
     });
     EXPECT_LT(aborted, 20s) << "the abort waited for the sleep to end";
 
-    // The device goes away while the reader sleeps. A hung-up terminal drops the input nobody
-    // has read yet, so what the reader had taken (a prefix of what was sent) is handed over,
-    // and the next read reports the loss; with nothing taken, the loss is reported at once.
-    ASSERT_TRUE(PurgePort(handle));  // what the aborted read left unread is not this read's
-    std::string text;
-    auto lost = std::async(std::launch::async, [&] {
-        try {
-            return std::optional<uint32_t>(PortReadText(handle, text, count));
-        } catch (const EPortGone&) {
-            return std::optional<uint32_t>();
-        }
-    });
+    // The device goes away while the reader sleeps: what it had taken is handed over, and the
+    // next read reports the loss.
+    auto losing = std::async(std::launch::async, read);
     AwaitPending();
-    SendPaced(line, start);
-    std::this_thread::sleep_for(50ms);
+    EXPECT_NO_FATAL_FAILURE(FeedUntilAsleep(line, reader));
     line.CloseMaster();
-    ASSERT_EQ(lost.wait_for(20s), std::future_status::ready) << "the loss waited for the sleep";
-    if (auto taken = lost.get()) {
-        EXPECT_GT(*taken, 0u);
-        EXPECT_EQ(text, start.substr(0, *taken));
-        EXPECT_THROW(PortReadText(handle, text, 1), EPortGone);
-    }
+    ASSERT_EQ(losing.wait_for(20s), std::future_status::ready) << "the loss waited for the sleep";
+    EXPECT_EQ(losing.get(), 24u);
+    EXPECT_EQ(text, "the first piece, then mo");
+    EXPECT_THROW(PortReadText(handle, text, 1), EPortGone);
 }
 
 TEST(PortOpen, IsExclusive) {

@@ -11,6 +11,7 @@
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "serial/port_state.h"
+#include "support/await_pending.h"
 #include "support/pty_pair.h"
 
 using namespace std::chrono_literals;
@@ -24,13 +25,7 @@ class PortTest : public ::testing::Test {
     }
     void TearDown() override { ClosePort(handle); }
 
-    // Waits until a transfer of another thread is pending on the port.
-    void AwaitPending(size_t count = 1) {
-        auto end = Clock::now() + 10s;
-        while (PendingRequests(handle) < count && Clock::now() < end)
-            std::this_thread::yield();
-        ASSERT_GE(PendingRequests(handle), count);
-    }
+    void AwaitPending(size_t count = 1) { ::AwaitPending(handle, count); }
 
     PtyPair line;
     int handle = InvalidHandle;

@@ -147,3 +147,29 @@ TEST_F(PortTest, ACancelFromElsewhereIsTheDevicesLoss) {
     ASSERT_EQ(reader.wait_for(0s), std::future_status::ready);
     EXPECT_EQ(reader.get(), "ReadFailed");  // EPortGone, not "EAbort: Abort Async"
 }
+
+// An abort that comes after a read was registered but before its ReadFile was issued finds no
+// transfer to cancel; the read must still end as aborted, not wait for its byte.
+TEST_F(PortTest, AnAbortBeforeTheReadIsIssuedStillEndsIt) {
+    ASSERT_TRUE(SetCommTimeouts(handle, {0, 0, 0, 0, 0}));  // reads wait without limit
+    std::promise<void> held;
+    std::promise<void> released;
+    BeforeTransferIssued = [&, release = released.get_future().share()] {
+        held.set_value();
+        release.wait();
+    };
+    auto reader = std::async(std::launch::async, [&] {
+        char byte;
+        return MessageOf([&] { PortRead(handle, &byte, 1); });
+    });
+    held.get_future().wait();
+    AbortPortIo(handle);
+    released.set_value();
+    // The read's start cancels it at once, or the cancel made again while it runs within a
+    // quarter of a second; 20 s is for a loaded machine.
+    const bool ended = reader.wait_for(20s) == std::future_status::ready;
+    if (!ended) line.Send("x");  // frees the read, so that the test can end
+    EXPECT_TRUE(ended) << "the read went on after the abort";
+    EXPECT_EQ(reader.get(), "EAbort: Abort Async");
+    BeforeTransferIssued = nullptr;
+}

@@ -11,6 +11,7 @@
 #include <QRegion>
 
 #include <memory>
+#include <new>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -195,12 +196,45 @@ TEST_F(StatusBarTest, DestroyingTheListLeavesTheStripWithoutImages) {
     EXPECT_EQ(strip.DrawnImageWidth(), 0);
 }
 
+// Room for an object that a test destroys while a list may still point at it. A fresh object of
+// the same type takes its place at once, so a pointer left behind reaches a live object that the
+// test watches, instead of freed memory that only a sanitizer would catch.
+template <typename T>
+class Replaceable {
+  public:
+    Replaceable() { new (storage_) T(); }
+    ~Replaceable() { Get()->~T(); }
+    Replaceable(const Replaceable&) = delete;
+    Replaceable& operator=(const Replaceable&) = delete;
+
+    T* Get() { return std::launder(reinterpret_cast<T*>(storage_)); }
+    T* operator->() { return Get(); }
+
+    // Destroys the object and puts a fresh one in its place.
+    void Renew() {
+        Get()->~T();
+        new (storage_) T();
+    }
+
+  private:
+    alignas(T) unsigned char storage_[sizeof(T)];
+};
+
+// A strip that keeps the notices it hears from the lists.
+struct ListeningStrip : TVeltStatusBar {
+    std::vector<QObject*> heard;
+    void Notification(QObject* AComponent, TOperation Operation) override {
+        heard.push_back(AComponent);
+        TVeltStatusBar::Notification(AComponent, Operation);
+    }
+};
+
 // The strip's link moves with the assigned list; a list it no longer uses can go without
 // touching it, and the strip can go before any list it has used.
 TEST_F(StatusBarTest, FollowsOnlyTheAssignedList) {
     auto a = ThreeImages();
     auto b = ThreeImages();
-    auto strip = std::make_unique<TVeltStatusBar>();
+    Replaceable<ListeningStrip> strip;
     TChangeLink* link = strip->ImageChangeLink();
 
     strip->AttachImages(a.get());
@@ -213,13 +247,15 @@ TEST_F(StatusBarTest, FollowsOnlyTheAssignedList) {
     EXPECT_EQ(strip->Images(), b.get());
     EXPECT_EQ(link->Sender(), b.get());
 
+    // The strip goes while it follows c, and b still has its notice: neither list may reach it.
     auto c = ThreeImages();
     strip->AttachImages(c.get());
-    strip.reset();
-    b->Add(Solid(First));  // tells its links: the strip's must be gone
+    strip.Renew();
+    b->Add(Solid(First));  // tells the links that follow b and c
     c->Add(Solid(First));
-    b.reset();
+    b.reset();  // tells the components that asked for notice
     c.reset();
+    EXPECT_TRUE(strip->heard.empty()) << "a list reached the strip after it had gone";
 }
 
 TEST_F(StatusBarTest, ChangeLinksHearOfChangesWhileRegistered) {
@@ -239,11 +275,15 @@ TEST_F(StatusBarTest, ChangeLinksHearOfChangesWhileRegistered) {
     list->Add(Solid(Help));
     EXPECT_EQ(heard.size(), 1u);
 
-    {
-        TChangeLink shortLived;
-        list->RegisterChanges(&shortLived);
-    }
-    list->Add(Solid(Spare));  // must not reach the destroyed link
+    // A link that goes while registered takes itself off the list.
+    Replaceable<TChangeLink> shortLived;
+    list->RegisterChanges(shortLived.Get());
+    shortLived.Renew();
+    size_t reached = 0;
+    shortLived->OnChange = [&](TImageList*) { ++reached; };
+    list->Add(Solid(Spare));
+    EXPECT_EQ(reached, 0u) << "the list reached a link after it had gone";
+    EXPECT_EQ(heard.size(), 1u);
 
     list->RegisterChanges(&link);
     list.reset();
@@ -263,15 +303,15 @@ TEST_F(StatusBarTest, FreeNotificationReachesOnlyLiveComponents) {
     NotificationRecorder recorder;
     list->FreeNotification(&recorder);
     list->FreeNotification(&recorder);  // asking twice is one notice
-    {
-        NotificationRecorder shortLived;
-        list->FreeNotification(&shortLived);
-    }
+    Replaceable<NotificationRecorder> shortLived;
+    list->FreeNotification(shortLived.Get());
+    shortLived.Renew();
 
     list.reset();
 
     using Heard = std::vector<std::pair<QObject*, TOperation>>;
     EXPECT_EQ(recorder.heard, (Heard{{listObject, opRemove}}));
+    EXPECT_TRUE(shortLived->heard.empty()) << "the list reached a component after it had gone";
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <future>
 #include <memory>
-#include <thread>
 
+#include "support/await_pending.h"
 #include "support/pty_pair.h"
 #include "support/sim_process.h"
 #include "transfer/load_command.h"
@@ -17,9 +17,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool Has(const std::vector<std::string>& lines, const std::string& prefix) {
+// Whether a line of lines contains word.
+bool Has(const std::vector<std::string>& lines, const std::string& word) {
     for (const auto& line : lines) {
-        if (line.rfind(prefix, 0) == 0) return true;
+        if (line.find(word) != std::string::npos) return true;
     }
     return false;
 }
@@ -52,46 +53,8 @@ class SendTest : public TransferFixture {
 
 }  // namespace
 
-TEST_F(SendTest, FilesOfEverySizeArriveWhole) {
-    // 0 bytes: no block; 1: one filled block; 1024: no fill; 1025: a second block of one
-    // byte; 301 blocks: the block number wraps.
-    for (size_t size : {0u, 1u, 1024u, 1025u, 300u * 1024 + 7}) {
-        SCOPED_TRACE(size);
-        report.Clear();
-        StartSim();
-        const std::string bytes = PatternBytes(size);
-        EXPECT_TRUE(Send(bytes));
-        sim->WaitForLine("stored", 10s);
-        EXPECT_EQ(ReadWholeFile(dir.File("stored.img")), bytes);
-
-        std::vector<uint32_t> expected;
-        for (size_t sent = 1024; sent < size + 1024; sent += 1024) {
-            expected.push_back(static_cast<uint32_t>(std::min(sent, size)));
-        }
-        EXPECT_EQ(report.ProgressCounts(), expected);
-        auto lines = report.Lines();
-        ASSERT_EQ(lines.size(), 3u);
-        EXPECT_EQ(lines[0], "START");
-        EXPECT_EQ(lines[1], "Wait until flash write");
-        EXPECT_EQ(lines[2].substr(lines[2].size() - 3), "\r\n>");
-        EXPECT_FALSE(Has(sim->Lines(), "block 1 unexpected"));
-        ClosePort(port);
-    }
-}
-
-TEST_F(SendTest, ABlockAnsweredWithNakIsSentAgain) {
-    StartSim({"--nak-block", "2"});
-    const std::string bytes = PatternBytes(3000);
-    EXPECT_TRUE(Send(bytes));
-    sim->WaitForLine("stored", 10s);
-    EXPECT_EQ(ReadWholeFile(dir.File("stored.img")), bytes);
-    EXPECT_EQ(report.Lines(),
-              (std::vector<std::string>{"START", "ERROR in CRC.. Retrie", "Wait until flash write",
-                                        report.Lines().back()}));
-    EXPECT_EQ(report.ProgressCounts(), (std::vector<uint32_t>{1024, 2048, 3000}));
-}
-
-// Faults of real boot loaders that a load gets through byte for byte.
+// Files of every size, and faults of real boot loaders that a load gets through: the file is
+// stored byte for byte, each block counted once it is acknowledged, each NAK logged.
 namespace {
 
 struct RecoveryCase {
@@ -116,18 +79,33 @@ TEST_P(SendThroughFault, StoresTheFileWhole) {
     EXPECT_TRUE(Send(bytes));
     sim->WaitForLine("stored", 10s);
     EXPECT_TRUE(ReadWholeFile(dir.File("stored.img")) == bytes) << "the stored image differs";
-    EXPECT_EQ(report.Count("ERROR in CRC.. Retrie"), c.naks);
-    EXPECT_FALSE(Has(sim->Lines(), "block 4 unexpected")) << "a block was skipped";
+
+    std::vector<uint32_t> progress;
+    for (size_t sent = 1024; sent < c.size + 1024; sent += 1024) {
+        progress.push_back(static_cast<uint32_t>(std::min(sent, c.size)));
+    }
+    EXPECT_EQ(report.ProgressCounts(), progress);
+    std::vector<std::string> lines{"START"};
+    lines.insert(lines.end(), c.naks, "ERROR in CRC.. Retrie");
+    lines.insert(lines.end(), {"Wait until flash write", "\r\nWriting flash... OK\r\n>"});
+    EXPECT_EQ(report.Lines(), lines);
+    EXPECT_FALSE(Has(sim->Lines(), "unexpected")) << "a block was skipped or sent out of turn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Transfer, SendThroughFault,
-                         testing::Values(
-                             // The second ACK of block 2 is no answer to block 3; with it, the NAK
-                             // of block 4 would be taken for block 5's, and block 4 skipped.
-                             RecoveryCase{
-                                 "StrayAck", {"--double-ack", "2", "--nak-block", "4"}, 6000, 1},
-                             RecoveryCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, 8000, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, SendThroughFault,
+    testing::Values(
+        // No block; one filled block; one block without fill; a second block of one byte.
+        RecoveryCase{"EmptyFile", {}, 0, 0}, RecoveryCase{"OneByte", {}, 1, 0},
+        RecoveryCase{"OneWholeBlock", {}, 1024, 0},
+        RecoveryCase{"OneByteIntoASecondBlock", {}, 1025, 0},
+        RecoveryCase{"BlockNumberWraps", {}, 300 * 1024 + 7, 0},  // 301 blocks
+        RecoveryCase{"BlockRefusedOnce", {"--nak-block", "2"}, 3000, 1},
+        // The second ACK of block 2 is no answer to block 3; with it, the NAK of block 4 would
+        // be taken for block 5's, and block 4 skipped.
+        RecoveryCase{"StrayAck", {"--double-ack", "2", "--nak-block", "4"}, 6000, 1},
+        RecoveryCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, 8000, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SendTest, ABootLoaderThatRefusesEveryBlockIsGivenUpWithoutEot) {
     StartSim({"--nak-forever"});
@@ -292,10 +270,7 @@ TEST_F(SendPeerTest, AFileThatEndsEarlySendsNoByteItDidNotRead) {
 TEST_F(SendPeerTest, AbortWhileWaitingForTheStartRequestEndsWithoutALine) {
     auto sending = StartSend(PatternBytes(10), 10);
     line.Send("UPDATE 000A\r\n");
-    auto end = std::chrono::steady_clock::now() + 10s;
-    while (PendingRequests(port) == 0 && std::chrono::steady_clock::now() < end) {
-        std::this_thread::yield();
-    }
+    AwaitPending(port);
     report.Stop(port);
     EXPECT_FALSE(sending.get());
     EXPECT_TRUE(report.Lines().empty());
