@@ -144,11 +144,13 @@ TEST_F(WindowTest, AbortWithNothingRunningOnlySaysSo) {
 }
 
 TEST_F(WindowTest, EraseKeepsTheWindowAnsweringWhileTheReceiverErases) {
-    SimProcess sim({"--esc", "0", "--erase-delay", "4000"});
+    // The receiver answers 4 s after the 2 s pause, during which an answer is not looked for: a
+    // pause that a loaded machine stretches must not make it miss the answer.
+    SimProcess sim({"--esc", "0", "--erase-delay", "6000"});
     Start({sim.PtyPath()});
     // An event due inside the line-event wait (after the 2 s pause) is still handled.
     bool answered = false;
-    view.At(3000ms, [&] { answered = true; });
+    view.At(3500ms, [&] { answered = true; });
     window->Clicked(Control::BErase);
     EXPECT_TRUE(answered);
     EXPECT_EQ(view.log, (std::vector<std::string>{"Wait max 30s..", "Erased"}));
