@@ -22,8 +22,9 @@ struct TimeoutCase {
     bool source;
     std::string command;
     bool succeeds;
-    // The whole output, without the image's fingerprint line (a load's first line, a
-    // completed receive's last one).
+    // Of an operation that gives up, its whole output; of one that succeeds, how its output
+    // ends (a source may send its connect line again before the answer reaches it). Without the
+    // image's fingerprint line (a load's first line, a completed receive's last one).
     Lines lines;
     int timeout = 2;  // seconds
 };
@@ -45,10 +46,13 @@ TEST_P(Timeout, EndsAWaitForAReceiverThatNeverStartsAndNoOther) {
         CommandOn(c.command, sim.PtyPath(), files, {"--timeout", std::to_string(c.timeout)}));
     EXPECT_EQ(r.status, c.succeeds ? 0 : 1) << r.out << r.err;
     Lines expected = c.lines;
-    if (c.command == "load") expected.insert(expected.begin(), FingerprintOf(files.in));
+    if (c.command == "load" && !c.succeeds)
+        expected.insert(expected.begin(), FingerprintOf(files.in));
     if (c.command == "receive" && c.succeeds) expected.push_back(FingerprintOf(files.out));
-    EXPECT_EQ(r.Lines(), expected);
+    const Lines lines = r.Lines();
     if (c.succeeds) {
+        const size_t tail = std::min(lines.size(), expected.size());
+        EXPECT_EQ(Lines(lines.end() - tail, lines.end()), expected) << r.out;
         // The whole image, although the transfer outlasted the limit.
         if (c.command == "load") sim.WaitForLine("stored " + files.out + " 3000", kEventTimeout);
         if (c.command != "erase") {
@@ -56,6 +60,7 @@ TEST_P(Timeout, EndsAWaitForAReceiverThatNeverStartsAndNoOther) {
         }
         return;
     }
+    EXPECT_EQ(lines, expected);
     // The upper bound only allows for a slow, busy machine and the one read time-out (about a
     // second) by which the wait may overrun the limit.
     EXPECT_GE(r.elapsed, std::chrono::seconds(c.timeout) - milliseconds(100));
@@ -95,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
             "load",
             true,
             {"UPDATE 0BB8", "", "START", "Wait until flash write", "", "Writing flash... OK", ">"}},
-        TimeoutCase{"ReceiveThatStarts",
-                    {"--pace", "115200", "--pause-before-blocks", "2500"},
-                    true,
-                    "receive",
-                    true,
-                    {"Select in reciever menu \"Transfer programm\"", "Ack Connect", "Ack IDENT",
-                     "Ack Version", "Ack Tranfer SVEC mode: UPDATE 0BB8", "START", "Done"}},
+        TimeoutCase{
+            "ReceiveThatStarts",
+            {"--pace", "115200", "--pause-before-blocks", "2500"},
+            true,
+            "receive",
+            true,
+            {"Ack IDENT", "Ack Version", "Ack Tranfer SVEC mode: UPDATE 0BB8", "START", "Done"}},
         // The receiver reacts 6 s after ERASEALL: well after the 2 s pause, in which a reaction
         // is not taken, and well within the 10 s after it, on a loaded machine too.
         TimeoutCase{"EraseAnswered",
