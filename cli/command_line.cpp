@@ -88,23 +88,53 @@ std::string ReadPortList(const std::string& path) {
     return text.str();
 }
 
+bool LooksLikeAnOption(const std::string& word) {
+    return word.size() > 1 && word[0] == '-';
+}
+
+// "ports, init, erase, restart, load, receive or history".
+std::string CommandNames(const CLI::App& app) {
+    const auto commands = app.get_subcommands([](const CLI::App*) { return true; });
+    std::string names;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == commands.size() ? " or " : ", ") + commands[i]->get_name();
+    }
+    return names;
+}
+
+// Why the command line is wrong: an unknown option or command, or CLI11's own reason. CLI11
+// calls an unknown option "an argument that was not expected".
+std::string Reason(const CLI::App& app, const CLI::App* command, const CLI::ParseError& error) {
+    std::vector<std::string> extras = app.remaining();
+    if (command) {
+        const std::vector<std::string> own = command->remaining();
+        extras.insert(extras.end(), own.begin(), own.end());
+        const auto option = std::find_if(extras.begin(), extras.end(), LooksLikeAnOption);
+        return option == extras.end() ? error.what() : "unknown option \"" + *option + "\"";
+    }
+    // Without a command: a value missing ("--state-dir" at the end), a command missing, or a
+    // word that is neither.
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return error.what();
+    const CLI::Option* stateDir = app.get_option("--state-dir");
+    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+        // "--state-dir init --port P": the command was taken for the folder.
+        if (stateDir->count() > 0 && stateDir->as<std::string>() == sub->get_name()) {
+            return "--state-dir: 1 required DIR missing";
+        }
+    }
+    if (extras.empty()) return "a command is needed (" + CommandNames(app) + ")";
+    return std::string(LooksLikeAnOption(extras.front()) ? "unknown option" : "unknown command") +
+           " \"" + extras.front() + "\"";
+}
+
 // The reason, the command's usage and where to learn more, on standard error.
-int UsageError(const CLI::App& app, const CLI::ParseError& error, int argc, char** argv) {
+int UsageError(const CLI::App& app, const CLI::ParseError& error) {
     const CLI::App* command = nullptr;
     for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
         if (sub->parsed() > 0) command = sub;
     }
-    std::string name = Program;
-    std::string reason = error.what();
-    if (command) {
-        name += " " + command->get_name();
-    } else if (argc < 2) {
-        reason = "a command is needed";
-    } else {
-        reason = std::string(argv[1][0] == '-' ? "unknown option" : "unknown command") + " \"" +
-                 argv[1] + "\"";
-    }
-    std::cerr << name << ": " << reason << "\n"
+    const std::string name = command ? std::string(Program) + " " + command->get_name() : Program;
+    std::cerr << name << ": " << Reason(app, command, error) << "\n"
               << CLI::Formatter().make_usage(command ? command : &app, name) << "Run \"" << name
               << " --help\" for more.\n";
     return ExitCannotOpen;
@@ -245,7 +275,7 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        return UsageError(app, e, argc, argv);
+        return UsageError(app, e);
     }
 
     a.command = app.get_subcommands().front()->get_name();

@@ -2,6 +2,7 @@
 
 #include "cli/interrupt.h"
 #include "console/boot_console.h"
+#include "console/log_text.h"
 #include "console/plain_host.h"
 #include "journal/sha256.h"
 #include "serial/exceptions.h"
@@ -14,13 +15,12 @@ std::variant<Image, int> OpenImage(const std::string& path, Output& out) {
     image.file = std::make_unique<FileOfBytes>();
     image.file->Assign(path);
     if (!image.file->OpenForReading()) {
-        out.Error("trovelin-cli: " + image.file->Error());
+        out.Fail(image.file->Error());
         return ExitCannotOpen;
     }
     const int64_t size = image.file->Size();
     if (size < 0 || size > UINT32_MAX) {
-        out.Error("trovelin-cli: " +
-                  (size < 0 ? image.file->Error() : "\"" + path + "\" is too large to load"));
+        out.Fail(size < 0 ? image.file->Error() : "\"" + path + "\" is too large to load");
         return ExitFailed;
     }
     image.size = static_cast<uint32_t>(size);
@@ -28,10 +28,32 @@ std::variant<Image, int> OpenImage(const std::string& path, Output& out) {
     return image;
 }
 
-bool LoadInto(int port, const Arguments& a, FileOfBytes& file, const Image& image,
-              CliReport& report) {
+namespace {
+
+// "init" before a load, recorded as the window's Init boot is. An error of the port ends it as
+// a failure (or as aborted, after Ctrl-C) and passes.
+bool RecordedInit(int port, const std::string& portName, CliReport& report, Journal& journal) {
     PlainConsoleHost host([&report](const std::string& line) { report.Log(line); }, Interrupted);
-    if (a.init && !InitBoot(port, host)) return false;
+    JobRecord record = BeginJob("Init boot", portName);
+    const auto end = [&](bool ok, const std::string& why) {
+        EndJob(record, ok, Interrupted(), why);
+        journal.Record(record);
+    };
+    try {
+        const bool ok = InitBoot(port, host);
+        end(ok, LastShownLine(report.LastLine()));
+        return ok;
+    } catch (const Exception& error) {
+        end(false, error.what());
+        throw;
+    }
+}
+
+}  // namespace
+
+bool LoadInto(int port, const std::string& portName, const Arguments& a, FileOfBytes& file,
+              const Image& image, CliReport& report, Journal& journal) {
+    if (a.init && !RecordedInit(port, portName, report, journal)) return false;
 
     const uint32_t size = image.size;
     report.Log(image.fingerprint);

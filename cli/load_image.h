@@ -11,6 +11,7 @@
 #include "cli/cli_report.h"
 #include "cli/command_line.h"
 #include "cli/output.h"
+#include "journal/journal.h"
 #include "transfer/file_of_bytes.h"
 
 // The image to load, open at its start, with its size. When it cannot be loaded, the reason is
@@ -25,12 +26,12 @@ struct Image {
 };
 std::variant<Image, int> OpenImage(const std::string& path, Output& out);
 
-// "Load to IRD" on an open port: "init" first when asked, then the image's fingerprint, the
-// load command line (logged as the window logs it) and file, the image open at its start. True
-// when the boot loader took the whole file. Every line goes to report; the port's exceptions
-// pass.
-bool LoadInto(int port, const Arguments& arguments, FileOfBytes& file, const Image& image,
-              CliReport& report);
+// "Load to IRD" on an open port, named portName: "init" first when asked (a job of its own,
+// recorded in journal), then the image's fingerprint, the load command line (logged as the
+// window logs it) and file, the image open at its start. True when the boot loader took the
+// whole file and wrote its flash. Every line goes to report; the port's exceptions pass.
+bool LoadInto(int port, const std::string& portName, const Arguments& arguments, FileOfBytes& file,
+              const Image& image, CliReport& report, Journal& journal);
 
 // Runs operation and gives its result. An operation stopped by an interrupt is a failure; any
 // other error of the port is a failure whose message goes to failed.

@@ -67,23 +67,28 @@ CliReport TerminalReport(Output& out) {
                      });
 }
 
-// The summary line that ends a load or receive, whatever its outcome.
-void Summarize(CliReport& report, const std::string& what, Output& out) {
+// The summary line that ends a load or receive, whatever its outcome: "Loaded 65536 of 65536
+// bytes in ...", or how far a job got that failed ("Load failed after 12288 of 65536 bytes in
+// ...") or that Ctrl-C stopped ("Load stopped after ...").
+void Summarize(CliReport& report, bool ok, const std::string& done, const std::string& job,
+               Output& out) {
     report.Finish();
     out.ClearStatus();
-    out.Error(what + " " + SummaryText(report.Figures()));
+    const std::string ending = Interrupted() ? " stopped after" : " failed after";
+    out.Error((ok ? done : job + ending) + " " + SummaryText(report.Figures()));
 }
 
-int Load(const Arguments& a, int port, Image& image, Output& out, JobRecord& record) {
+int Load(const Arguments& a, int port, Image& image, Output& out, JobRecord& record,
+         Journal& journal) {
     CliReport report = TerminalReport(out);
     std::string failure;
-    const bool loaded =
-        Attempt([&] { return LoadInto(port, a, *image.file, image, report); },
-                [&](const std::string& error) {
-                    failure = error;
-                    out.Error("trovelin-cli: " + error);
-                });
-    Summarize(report, "Loaded", out);
+    const bool loaded = Attempt(
+        [&] { return LoadInto(port, a.ports.front(), a, *image.file, image, report, journal); },
+        [&](const std::string& error) {
+            failure = error;
+            out.Fail(error);
+        });
+    Summarize(report, loaded, "Loaded", "Load", out);
     EndTransferRecord(record, loaded, report);
     if (!failure.empty()) record.why = failure;
     return loaded ? ExitOk : ExitFailed;
@@ -93,7 +98,7 @@ int Receive(const Arguments& a, int port, Output& out, JobRecord& record) {
     out.Log("Select in reciever menu \"Transfer programm\"");
     CliReport report = TerminalReport(out);
     const bool received = ReceiveFile(port, a.file, report, a.timeout);
-    Summarize(report, "Received", out);
+    Summarize(report, received, "Received", "Receive", out);
     EndTransferRecord(record, received, report);
     if (received) {
         // The stored file's fingerprint, read back once it is in place: what is on the disk.
@@ -120,7 +125,8 @@ std::string OperationName(const std::string& command) {
     return command == "load" ? "Load to IRD" : "Load from IRD";
 }
 
-int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& record);
+int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& record,
+           Journal& journal);
 
 // The operations on one port, each recorded once it has ended.
 int RunOnPort(const Arguments& a, Output& out, Journal& journal) {
@@ -137,7 +143,7 @@ int RunOnPort(const Arguments& a, Output& out, Journal& journal) {
     // asked is whether an image can be written beside it.
     std::string why;
     const auto refused = [&] {
-        out.Error("trovelin-cli: " + why);
+        out.Fail(why);
         EndJob(record, false, false, why);
         journal.Record(record);
         return ExitCannotOpen;
@@ -155,13 +161,14 @@ int RunOnPort(const Arguments& a, Output& out, Journal& journal) {
         ~Closer() { ClosePort(port); }
     } closer{port};
     InterruptWatch interrupts({port});
-    const int status = RunJob(a, port, image, out, record);
+    const int status = RunJob(a, port, image, out, record, journal);
     journal.Record(record);
     return status;
 }
 
-int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& record) {
-    if (a.command == "load") return Load(a, port, image, out, record);
+int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& record,
+           Journal& journal) {
+    if (a.command == "load") return Load(a, port, image, out, record, journal);
     if (a.command == "receive") return Receive(a, port, out, record);
     std::string lastLine;
     const auto log = [&](const std::string& line) {
@@ -184,7 +191,7 @@ int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& r
         },
         [&](const std::string& error) {
             lastLine = error;
-            out.Error("trovelin-cli: " + error);
+            out.Fail(error);
         });
     EndJob(record, status == ExitOk, Interrupted(), LastShownLine(lastLine));
     return status;

@@ -53,6 +53,11 @@ void Output::Error(const std::string& line) {
     std::cerr << line << std::endl;
 }
 
+void Output::Fail(const std::string& line, const std::string& port) {
+    Error("trovelin-cli: " + line);
+    if (keeper_) keeper_(port.empty() ? port_ : port, DisplayText(line));
+}
+
 bool Output::StatusDue() {
     if (!terminal_) return false;
     std::lock_guard lock(mutex_);

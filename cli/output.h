@@ -29,6 +29,9 @@ class Output {
     void Text(const std::string& text);
     // One line on standard error.
     void Error(const std::string& line);
+    // A line that says why a job failed or could not start: on standard error after the
+    // program's name, and kept as a log entry of port (empty: the port of Keep).
+    void Fail(const std::string& line, const std::string& port = "");
 
     // True when a status line would be drawn now: on a terminal, and not within a tenth of a
     // second of the last one, so that a fast line does not flood the terminal.

@@ -55,8 +55,9 @@ void LoadOnPort(int port, const Arguments& a, const Image& image, PortOutcome& o
     file.Assign(a.file);
     bool loaded = false;
     if (file.OpenForReading()) {
-        loaded = Attempt([&] { return LoadInto(port, a, file, image, report); },
-                         [&](const std::string& error) { report.Log(error); });
+        loaded =
+            Attempt([&] { return LoadInto(port, outcome.port, a, file, image, report, journal); },
+                    [&](const std::string& error) { report.Log(error); });
     } else {
         report.Log(file.Error());
     }
@@ -95,7 +96,7 @@ int ParallelLoad(const Arguments& a, Output& out, Journal& journal) {
         LineSettings settings;
         if (!OpenPort(handles[i], a.ports[i], timeouts, settings, &outcomes[i].why)) {
             outcomes[i].status = ExitCannotOpen;
-            out.Error("trovelin-cli: " + outcomes[i].why);
+            out.Fail(outcomes[i].why, a.ports[i]);
             JobRecord record = LoadRecord(a, a.ports[i], image);
             EndJob(record, false, false, outcomes[i].why);
             journal.Record(record);

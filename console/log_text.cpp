@@ -40,7 +40,15 @@ std::string DisplayText(const std::string& bytes) {
 
 std::string LastShownLine(const std::string& entry) {
     std::string text = DisplayText(entry);
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text.substr(text.rfind('\n') + 1);
+    const auto lastLine = [&text] {
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text.substr(text.rfind('\n') + 1);
+    };
+    const std::string line = lastLine();
+    if (line != ">") return line;
+    // The boot loader's prompt after its text says nothing of its own: the line before it does.
+    text.pop_back();
+    const std::string before = lastLine();
+    return before.empty() ? line : before;
 }

@@ -9,6 +9,7 @@
 // Latin-1.
 std::string DisplayText(const std::string& bytes);
 
-// The last line that a log entry shows (a boot loader's text may span several): the one that
-// says why an operation ended as it did.
+// The last line that a log entry shows (a boot loader's text may span several), before the
+// boot loader's prompt ">" that may close it: the one that says why an operation ended as it
+// did.
 std::string LastShownLine(const std::string& entry);

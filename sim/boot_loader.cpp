@@ -280,8 +280,8 @@ BootLoader::Outcome BootLoader::Finish(uint64_t size, uint64_t accepted, uint64_
     }
     line_.Send(std::string(1, static_cast<char>(kAck)));
     line_.WaitUntil(Clock::now() + std::chrono::milliseconds(options_.flash_delay_ms));
-    line_.Send(complete && failure.empty() ? "\r\nWriting flash... OK\r\n>"
-                                           : "\r\nWriting flash... FAILED ?\r\n>",
+    const bool written = complete && failure.empty() && !options_.flash_fails;
+    line_.Send(written ? "\r\nWriting flash... OK\r\n>" : "\r\nWriting flash... FAILED ?\r\n>",
                "closing-sent");
     return Outcome::kJobDone;
 }

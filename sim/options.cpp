@@ -24,8 +24,9 @@ RESTART, UPDATE <hex size>, UPDB <hex size>, 0x0F 0x00 CHDATAIMG <base> <hex siz
 answered with the line and "\r\nC" (one start request), then blocks of 1029 bytes (0x02, number,
 255-number, 1024 data bytes, CRC-16/XMODEM high byte first) are answered ACK (0x06) or NAK
 (0x15); after the last block EOT (0x04) is answered ACK, the image stored, and a closing text
-ending in "\r\n>" follows. A block that stops arriving for 2 s is discarded and NAKed. At a block
-boundary an ESC abandons the load and answers ">".
+ending in "\r\n>" follows: "Writing flash... OK", or "Writing flash... FAILED ?" when blocks are
+missing, the image cannot be stored or --flash-fails is given. A block that stops arriving for
+2 s is discarded and NAKed. At a block boundary an ESC abandons the load and answers ">".
 
 Source: sends ESC CR LF every 200 ms until ">" comes, checks the answers to IDENT
 ("NEC EMMA2L Ref  \r\n>") and VER ("081302\r\n>"), sends the load command, waits for
@@ -265,6 +266,9 @@ struct Parser {
                          "answer every block with NAK (a boot loader that never takes a block)"),
             AddBlocks(app, "--double-ack", o.double_acks,
                       "answer block K with two ACKs: a stray ACK waits before the next block"),
+            app.add_flag("--flash-fails", o.flash_fails,
+                         "close a whole load with \"Writing flash... FAILED ?\" (a flash that "
+                         "will not\ntake the image)"),
         };
         for (CLI::Option* option : boot)
             option->group(kBoot);

@@ -43,6 +43,7 @@ struct Options {
     bool question = false;
     bool nak_forever = false;
     std::set<unsigned> double_acks;
+    bool flash_fails = false;
 
     // Source.
     std::string in;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
@@ -111,10 +112,11 @@ bool SendBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& repo
     return true;
 }
 
-// The boot loader's closing text, up to its prompt. Writing the flash takes a while, but no
-// boot loader says much or stays silent for long: past ClosingTextLimit, or after
-// ClosingSilenceSeconds without a byte, the wait ends with what came so far.
-bool AwaitPrompt(int port, TransferReport& report) {
+// The boot loader's closing text, up to its prompt, logged as it came; nothing when the prompt
+// did not come. Writing the flash takes a while, but no boot loader says much or stays silent
+// for long: past ClosingTextLimit, or after ClosingSilenceSeconds without a byte, the wait ends
+// with what came so far.
+std::optional<std::string> AwaitPrompt(int port, TransferReport& report) {
     std::string closing;
     auto lastByte = std::chrono::steady_clock::now();
     while (!EndsWith(closing, "\r\n>")) {
@@ -123,14 +125,14 @@ bool AwaitPrompt(int port, TransferReport& report) {
             report.Log("The boot loader's closing text passed " +
                        std::to_string(ClosingTextLimit / 1024) +
                        " KiB without its prompt; stopped waiting");
-            return false;
+            return std::nullopt;
         }
         if (std::chrono::steady_clock::now() - lastByte >=
             std::chrono::seconds(ClosingSilenceSeconds)) {
             if (!closing.empty()) report.Log(closing);
             report.Log("No prompt from the boot loader: nothing came for " +
                        std::to_string(ClosingSilenceSeconds) + " s; stopped waiting");
-            return false;
+            return std::nullopt;
         }
         CheckStop(report);
         char c;
@@ -140,7 +142,7 @@ bool AwaitPrompt(int port, TransferReport& report) {
         }
     }
     report.Log(closing);
-    return true;
+    return closing;
 }
 
 bool FinishTransfer(int port, TransferReport& report) {
@@ -151,7 +153,10 @@ bool FinishTransfer(int port, TransferReport& report) {
         return false;
     }
     report.Log("Wait until flash write");
-    return AwaitPrompt(port, report);
+    // A boot loader says that something went wrong with a "?" ("Writing flash... FAILED ?"):
+    // the image is not in its flash, whatever prompt follows.
+    const std::optional<std::string> closing = AwaitPrompt(port, report);
+    return closing && closing->find('?') == std::string::npos;
 }
 
 }  // namespace

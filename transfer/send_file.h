@@ -7,7 +7,8 @@
 //      the send without EOT;
 //   3. send EOT and, when it is acknowledged, wait for the boot loader's closing text up to
 //      its prompt "\r\n>" (at most ClosingTextLimit bytes, and no longer than
-//      ClosingSilenceSeconds without a byte).
+//      ClosingSilenceSeconds without a byte); a "?" in that text is the boot loader's failure
+//      ("Writing flash... FAILED ?").
 #pragma once
 
 #include <chrono>
@@ -27,7 +28,8 @@ constexpr size_t ClosingTextLimit = 64 * 1024;
 constexpr int ClosingSilenceSeconds = 120;
 
 // Sends size bytes of file (open, at its start) over port. True when the boot loader
-// acknowledged the end and showed its prompt. Every outcome is logged; nothing is thrown.
+// acknowledged the end and closed with its prompt, its text saying no "?". Every outcome is
+// logged; nothing is thrown.
 // startLimit bounds the wait for the start request (a script must not wait for ever); the
 // wait can overrun it by one read time-out, about a second.
 bool SendFile(int port, FileOfBytes& file, uint32_t size, TransferReport& report,

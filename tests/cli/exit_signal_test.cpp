@@ -1,13 +1,20 @@
-// A stop signal that comes while trovelin-cli ends: the program has done its work and must end
-// as it would have without the signal, touching nothing that is already gone (the sanitizer
-// build shows a use after free in the standard error, a crash shows in the status).
+// A stop signal that comes while trovelin-cli ends: the program has done its work, closed its
+// port and stopped watching for signals, and must end as it would have without the signal,
+// touching nothing that is already gone (the sanitizer build shows a use after free in the
+// standard error, a crash or the signal's default action shows in the status).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <thread>
+#include <vector>
 
 #include "cli_process.h"
+#include "journal/local_time.h"
+#include "support/files.h"
+#include "support/hung_log.h"
+#include "support/open_watch.h"
 #include "support/pty_pair.h"
 
 namespace {
@@ -15,18 +22,31 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(CliExit, AStopSignalWhileTheProgramEndsChangesNothing) {
-    // The program ends within a millisecond or so of writing its command; the signals come
-    // at moments spread over that time, a few microseconds apart from run to run.
-    for (int run = 0; run < 60; ++run) {
-        SCOPED_TRACE(run);
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        TempDir dir;
+        const std::string state = dir.File("state");
+        // The program's end waits for its log, which hangs: for up to 2 s (the journal's drain
+        // time) it stays in its end, where the signal is sent as soon as the port is closed.
+        MakeHungLog(state);
         PtyPair line;
-        CliProcess cli({"restart", "--port", line.SlavePath()});
+        OpenWatch port(line.SlavePath());
+        CliProcess cli({"restart", "--state-dir", state, "--port", line.SlavePath()});
         ASSERT_EQ(line.Receive(9, 10s), "RESTART\r\n");
-        const auto at = std::chrono::steady_clock::now() + std::chrono::microseconds(25 * run);
-        while (std::chrono::steady_clock::now() < at) {
-        }
-        cli.Signal(run % 2 ? SIGINT : SIGTERM);
+        ASSERT_TRUE(port.AwaitClosedAgain(10s)) << "the program never closed its port";
+        cli.Signal(signal);
+        // The log is read at last, so that the end finishes without a word: an end that had
+        // given up on the log would say so, and would have come before the signal. The readers
+        // stay until the program has ended, so that no write of its meets a closed pipe.
+        std::vector<int> readers;
+        const auto now = WallClock::now();
+        for (auto day : {now, now + std::chrono::hours(24)})
+            readers.push_back(open(DayLogFile(state, day).c_str(), O_RDONLY | O_NONBLOCK));
         CliResult r = cli.Wait();
+        for (int reader : readers) {
+            EXPECT_GE(reader, 0);
+            if (reader >= 0) close(reader);
+        }
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
     }

@@ -6,38 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
 
 #include "cli_helpers.h"
 #include "cli_process.h"
-#include "journal/csv.h"
 #include "journal/journal.h"
 #include "journal/records.h"
 #include "support/fingerprint.h"
 #include "support/hung_log.h"
+#include "support/journal_files.h"
 #include "support/sim_process.h"
 
 namespace {
-
-using Row = std::map<std::string, std::string>;
-
-// The rows of the state folder's records.csv, by the header's names; the header must be the
-// first row and come once.
-std::vector<Row> Records(const std::string& stateDir) {
-    const auto rows = ParseCsv(ReadWholeFile(stateDir + "/records.csv"));
-    std::vector<Row> records;
-    if (rows.empty()) return records;
-    EXPECT_EQ(rows[0], RecordFields());
-    for (size_t r = 1; r < rows.size(); ++r) {
-        EXPECT_EQ(rows[r].size(), RecordFields().size()) << "row " << r;
-        Row row;
-        for (size_t c = 0; c < rows[r].size() && c < RecordFields().size(); ++c)
-            row[RecordFields()[c]] = rows[r][c];
-        records.push_back(row);
-    }
-    return records;
-}
 
 TEST(Journal, ALoadAndAReceiveRecordTheirImagesFingerprint) {
     ImageFiles files(5000);
@@ -52,7 +31,7 @@ TEST(Journal, ALoadAndAReceiveRecordTheirImagesFingerprint) {
         CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out, "--state-dir", state});
         EXPECT_EQ(r.status, 0) << r.out << r.err;
     }
-    const auto records = Records(state);
+    const auto records = RecordedJobs(state);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].at("operation"), "Load to IRD");
     EXPECT_EQ(records[0].at("mode"), "UPDATE");
@@ -61,7 +40,7 @@ TEST(Journal, ALoadAndAReceiveRecordTheirImagesFingerprint) {
     EXPECT_EQ(records[1].at("operation"), "Load from IRD");
     EXPECT_EQ(records[1].at("file"), files.out);
     EXPECT_EQ(records[1].at("sha256"), Sha256Sum(files.out));
-    for (const Row& row : records) {
+    for (const RecordedJob& row : records) {
         EXPECT_EQ(row.at("result"), "ok");
         EXPECT_EQ(row.at("why"), "");
         EXPECT_EQ(row.at("bytes"), "5000");
@@ -79,7 +58,7 @@ TEST(Journal, AFailedReceiveRecordsTheLineThatSaysWhy) {
     SimProcess sim({"--role", "source", "--once", "--in", files.in, "--bad-crcs", "10"});
     CliResult r = RunCli({"receive", "--state-dir", state, "--port", sim.PtyPath(), files.out});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    const auto records = Records(state);
+    const auto records = RecordedJobs(state);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].at("operation"), "Load from IRD");
     EXPECT_EQ(records[0].at("port"), sim.PtyPath());
@@ -102,10 +81,10 @@ TEST(Journal, AParallelLoadRecordsEachPortAndLogsEachLineWithItsPort) {
     CliResult r = RunCli(args);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
 
-    const auto records = Records(state);
+    const auto records = RecordedJobs(state);
     ASSERT_EQ(records.size(), 3u);
     std::vector<std::string> ports;
-    for (const Row& row : records) {
+    for (const RecordedJob& row : records) {
         ports.push_back(row.at("port"));
         EXPECT_EQ(row.at("result"), "ok");
         EXPECT_EQ(row.at("bytes"), "8000");
@@ -116,9 +95,7 @@ TEST(Journal, AParallelLoadRecordsEachPortAndLogsEachLineWithItsPort) {
         EXPECT_TRUE(std::binary_search(ports.begin(), ports.end(), sim->PtyPath()));
 
     // The day's file has every port's fingerprint line, after its date, time and port.
-    std::string log;
-    for (const auto& entry : std::filesystem::directory_iterator(state + "/log"))
-        log += ReadWholeFile(entry.path().string());
+    const std::string log = DailyLogText(state);
     for (const auto& sim : sims)
         EXPECT_NE(log.find(" " + sim->PtyPath() + " " + FingerprintOf(files.in) + "\n"),
                   std::string::npos)
@@ -149,9 +126,9 @@ TEST(Journal, RowsOfTwoProgramsAppendingAtOnceNeverMix) {
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0);
     }
-    const auto records = Records(dir.Path());
+    const auto records = RecordedJobs(dir.Path());
     EXPECT_EQ(records.size(), 2u * rows);
-    for (const Row& row : records)
+    for (const RecordedJob& row : records)
         EXPECT_EQ(row.at("operation"), "Load to IRD");
 }
 

@@ -8,6 +8,7 @@
 #include "cli_helpers.h"
 #include "cli_process.h"
 #include "support/fingerprint.h"
+#include "support/journal_files.h"
 #include "support/sim_process.h"
 
 namespace {
@@ -20,17 +21,21 @@ size_t BlockCount(size_t size) {
     return (size + 1023) / 1024;
 }
 
-// Every block once, numbered from 1 with its complement; count blocks from the start of bytes.
-void ExpectBlockHeaders(const std::string& bytes, size_t count) {
-    for (size_t k = 1; k <= count; ++k) {
-        const uint8_t number = static_cast<uint8_t>(k);
-        const std::string header = {kStx, static_cast<char>(number),
-                                    static_cast<char>(0xFF - number)};
-        if (bytes.compare((k - 1) * kBlockSize, 3, header) != 0) {
-            ADD_FAILURE() << "block " << k << " has a wrong header";
-            return;
+// Every sending on the line is a block of image, whole and in order: block 1 first, then after
+// each the same block again (after a refusal) or the next one. Gives the last block's index.
+size_t ExpectBlocksOf(const std::string& sendings, const std::string& image) {
+    size_t k = 0;
+    for (size_t at = 0; at + kBlockSize <= sendings.size(); at += kBlockSize) {
+        if (k == 0 || static_cast<uint8_t>(sendings[at + 1]) != static_cast<uint8_t>(k)) ++k;
+        std::string data = image.substr(std::min(image.size(), (k - 1) * 1024), 1024);
+        data.resize(1024, '\x1A');
+        const std::string header = {kStx, static_cast<char>(k), static_cast<char>(0xFF - k)};
+        if (sendings.compare(at, 3, header) != 0 || sendings.compare(at + 3, 1024, data) != 0) {
+            ADD_FAILURE() << "sending " << at / kBlockSize + 1 << " is not block " << k;
+            break;
         }
     }
+    return k;
 }
 
 // What follows the command on the line; fails the test when the line does not start with it.
@@ -84,7 +89,7 @@ TEST_P(LoadToBootLoader, StoresTheFileAndPutsExactBytesOnTheLine) {
         AfterCommand(AfterInit(LineBytes(sim, files.log, "prompt")), c.command);
     const size_t count = BlockCount(c.size);
     ASSERT_EQ(blocks.size(), count * kBlockSize + 1) << "each block once, then EOT";
-    ExpectBlockHeaders(blocks, count);
+    EXPECT_EQ(ExpectBlocksOf(blocks, files.image), count);
     EXPECT_EQ(blocks.back(), kEot);
 }
 
@@ -102,23 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"BlockNumberWraps", kLarge, {}, "UPDATE 4B000\r\n", "UPDATE 4B000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Load, SendsABlockAgainAfterNak) {
-    ImageFiles files(1025);
-    SimProcess sim({"--esc", "0", "--nak-block", "2", "--log", files.log, "--out", files.out});
-    CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.in});
-    EXPECT_EQ(r.status, 0) << r.out << r.err;
-    const Lines lines = r.Lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ERROR in CRC.. Retrie"), 1) << r.out;
-
-    sim.WaitForLine("stored", kEventTimeout);
-    EXPECT_TRUE(ReadWholeFile(files.out) == files.image)
-        << "the stored image differs from the file";
-    const std::string blocks = AfterCommand(LineBytes(sim, files.log, "prompt"), "UPDATE 0401\r\n");
-    ASSERT_EQ(blocks.size(), 3 * kBlockSize + 1) << "block 2 twice, then EOT";
-    EXPECT_TRUE(blocks.substr(kBlockSize, kBlockSize) == blocks.substr(2 * kBlockSize, kBlockSize))
-        << "the block sent again differs from the first sending";
-}
-
 TEST(Load, StopsWhenTheBootLoaderRefusesTheCommand) {
     ImageFiles files(1025);
     SimProcess sim({"--esc", "0", "--question", "--log", files.log});
@@ -130,29 +118,54 @@ TEST(Load, StopsWhenTheBootLoaderRefusesTheCommand) {
     EXPECT_EQ(LineBytes(sim, files.log, "prompt"), "UPDATE 0401\r\n") << "no block is sent";
 }
 
-TEST(Load, StopsAtAnAnswerThatIsNeitherAckNorNak) {
-    ImageFiles files(3 * 1024);
-    SimProcess sim({"--esc", "0", "--garble-block", "2", "--log", files.log});
-    CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.in});
+// The boot loader takes every block and EOT, then says that its flash write failed: the log
+// shows its text as it came, and the load is a failure in the exit status, the summary and the
+// record.
+TEST(Load, AFlashWriteThatFailsIsAFailure) {
+    ImageFiles files(8000);
+    const std::string state = files.dir.File("state");
+    SimProcess sim({"--esc", "0", "--flash-fails"});
+    CliResult r = RunCli({"load", "--state-dir", state, "--port", sim.PtyPath(), files.in});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    bool named = false;
-    for (const auto& line : r.Lines())
-        named = named || line.find("0x58") != std::string::npos;
-    EXPECT_TRUE(named) << "no line names the answer 0x58:\n" << r.out;
-    sim.WaitForLine("block 2 garbled", kEventTimeout);
-    // The sim still waits for block 3 when the test's ESC comes.
-    const std::string blocks =
-        AfterCommand(LineBytes(sim, files.log, "load-aborted"), "UPDATE 0C00\r\n");
-    EXPECT_EQ(blocks.size(), 2 * kBlockSize) << "blocks 1 and 2, then nothing: no EOT";
+    const Lines closing = {"Wait until flash write", "", "Writing flash... FAILED ?", ">"};
+    const Lines lines = r.Lines();
+    ASSERT_GE(lines.size(), closing.size()) << r.out;
+    EXPECT_EQ(Lines(lines.end() - closing.size(), lines.end()), closing);
+    EXPECT_TRUE(r.err.starts_with("Load failed after 8000 of 8000 bytes in ")) << r.err;
+    const auto records = RecordedJobs(state);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].at("result"), "failed");
+    EXPECT_EQ(records[0].at("why"), "Writing flash... FAILED ?");
+    EXPECT_EQ(records[0].at("bytes"), "8000");
+}
+
+// "load --init" is two jobs, as in the window: Init boot, then Load to IRD.
+TEST(Load, WithInitRecordsTheInitBootToo) {
+    ImageFiles files(3000);
+    const std::string state = files.dir.File("state");
+    SimProcess sim({"--esc", "3"});
+    CliResult r =
+        RunCli({"load", "--init", "--state-dir", state, "--port", sim.PtyPath(), files.in});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const auto records = RecordedJobs(state);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].at("operation"), "Init boot");
+    EXPECT_EQ(records[1].at("operation"), "Load to IRD");
+    for (const auto& row : records) {
+        EXPECT_EQ(row.at("port"), sim.PtyPath());
+        EXPECT_EQ(row.at("result"), "ok");
+    }
 }
 
 // A boot loader with a fault of real devices: the load either stores the file byte for byte
-// and exits 0, or ends by itself with a line that says why, exits 1 and sends no EOT.
+// and exits 0, or ends by itself with a line that says why, exits 1 and sends no EOT. Either way
+// a refused block goes again as it was, and each refusal but a last one is logged.
 struct FaultCase {
     const char* name;
     std::vector<std::string> fault;
-    std::string line;   // the line that ends a load that gives up; empty: it completes
-    size_t blocksSent;  // of a load that gives up, on the line before it stopped
+    size_t sendings;   // blocks on the line, each sending counted
+    long retries;      // "ERROR in CRC.. Retrie" lines
+    std::string line;  // the line that ends a load that gives up; empty: it completes
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -163,37 +176,51 @@ class LoadFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(LoadFault, EndsWithTheWholeFileOrALineThatSaysWhy) {
     const FaultCase& c = GetParam();
-    ImageFiles files(8000);
+    ImageFiles files(8000);  // 8 blocks
     std::vector<std::string> args = {"--esc", "0", "--log", files.log, "--out", files.out};
     args.insert(args.end(), c.fault.begin(), c.fault.end());
     SimProcess sim(args);
     CliResult r = RunCli({"load", "--port", sim.PtyPath(), files.in});
+    const Lines lines = r.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ERROR in CRC.. Retrie"), c.retries) << r.out;
     if (c.line.empty()) {
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         sim.WaitForLine("stored", kEventTimeout);
         EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the stored image differs";
+        const std::string blocks =
+            AfterCommand(LineBytes(sim, files.log, "prompt"), "UPDATE 1F40\r\n");
+        ASSERT_EQ(blocks.size(), c.sendings * kBlockSize + 1) << "the blocks, then EOT";
+        EXPECT_EQ(ExpectBlocksOf(blocks, files.image), 8u);
+        EXPECT_EQ(blocks.back(), kEot);
         return;
     }
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_EQ(r.Lines().back(), c.line) << r.out;
+    EXPECT_EQ(lines.back(), c.line) << r.out;
     // The sim still waits for a block when the test's ESC comes.
     const std::string blocks =
         AfterCommand(LineBytes(sim, files.log, "load-aborted"), "UPDATE 1F40\r\n");
-    EXPECT_EQ(blocks.size(), c.blocksSent * kBlockSize) << "whole blocks, then nothing: no EOT";
+    EXPECT_EQ(blocks.size(), c.sendings * kBlockSize) << "whole blocks, then nothing: no EOT";
+    ExpectBlocksOf(blocks, files.image);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, LoadFault,
-                         testing::Values(
-                             // Block 2's second ACK must not count for block 3: then block 4's NAK
-                             // would count for block 5, and block 4 would be skipped.
-                             FaultCase{
-                                 "StrayAck", {"--double-ack", "2", "--nak-block", "4"}, "", 0},
-                             FaultCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, "", 0},
-                             FaultCase{"NakForever",
-                                       {"--nak-forever"},
-                                       "Block 1 refused 10 times in a row (NAK); transfer stopped",
-                                       10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cli, LoadFault,
+    testing::Values(FaultCase{"NakOnce", {"--nak-block", "2"}, 9, 1, ""},
+                    // Block 2's second ACK must not count for block 3: then block 4's NAK would
+                    // count for block 5, and block 4 would be skipped.
+                    FaultCase{"StrayAck", {"--double-ack", "2", "--nak-block", "4"}, 9, 1, ""},
+                    FaultCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, 38, 30, ""},
+                    FaultCase{"GarbledAnswer",
+                              {"--garble-block", "2"},
+                              2,
+                              0,
+                              "Unexpected answer 0x58 ('X') to block 2; transfer stopped"},
+                    FaultCase{"NakForever",
+                              {"--nak-forever"},
+                              10,
+                              9,
+                              "Block 1 refused 10 times in a row (NAK); transfer stopped"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Ctrl-C and SIGTERM act as the window's Abort.
 class LoadAbort : public testing::TestWithParam<int> {};
@@ -207,6 +234,7 @@ TEST_P(LoadAbort, DuringTheBlocksStopsWithoutEot) {
     CliResult r = cli.Wait();
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_TRUE(r.HasLine("Downloading Aborted")) << r.out;
+    EXPECT_TRUE(r.err.starts_with("Load stopped after ")) << r.err;
 
     // The sim waits at a block boundary: the test's ESC abandons the load there.
     const std::string blocks =

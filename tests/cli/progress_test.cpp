@@ -52,19 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
                     SummaryCase{"LoadRefused",
                                 {"--esc", "0", "--nak-forever"},
                                 "load",
-                                "Loaded 0 of 8000 bytes in " + kTime + ", 9 retries"},
+                                "Load failed after 0 of 8000 bytes in " + kTime + ", 9 retries"},
                     SummaryCase{"LoadNeverStarted",
                                 {"--esc", "0", "--question"},
                                 "load",
-                                "Loaded 0 of 8000 bytes in 0.0 s, 0 B/s, 0 retries"},
+                                "Load failed after 0 of 8000 bytes in 0.0 s, 0 B/s, 0 retries"},
                     SummaryCase{"ReceiveWithRetries",
                                 {"--bad-crcs", "3"},
                                 "receive",
                                 "Received 8000 of 8000 bytes in " + kTime + ", 3 retries"},
-                    SummaryCase{"ReceiveCancelled",
-                                {"--cancel-at-block", "3"},
-                                "receive",
-                                "Received 2048 of 8000 bytes in " + kTime + ", 0 retries"}),
+                    SummaryCase{
+                        "ReceiveCancelled",
+                        {"--cancel-at-block", "3"},
+                        "receive",
+                        "Receive failed after 2048 of 8000 bytes in " + kTime + ", 0 retries"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On a terminal the progress line is overwritten in place, then wiped before the summary.

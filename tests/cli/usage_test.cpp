@@ -9,6 +9,7 @@
 
 #include "cli_helpers.h"
 #include "cli_process.h"
+#include "support/journal_files.h"
 #include "support/pty_pair.h"
 
 namespace {
@@ -66,21 +67,28 @@ TEST(Usage, WrongUsageExitsTwoWithTheReasonAndTheUsageOnStderr) {
         std::string reason;  // the first line of standard error
     };
     const Case cases[] = {
-        {{}, "trovelin-cli: a command is needed"},
+        {{},
+         "trovelin-cli: a command is needed (ports, init, erase, restart, load, receive or "
+         "history)"},
         {{"frobnicate", "--port", port}, "trovelin-cli: unknown command \"frobnicate\""},
         {{"--verbose"}, "trovelin-cli: unknown option \"--verbose\""},
+        {{"--verbose", "init", "--port", port}, "trovelin-cli init: unknown option \"--verbose\""},
+        {{"--state-dir"}, "trovelin-cli: --state-dir: 1 required DIR missing"},
+        // The command was taken for the folder.
+        {{"--state-dir", "init", "--port", port},
+         "trovelin-cli: --state-dir: 1 required DIR missing"},
+        {{"init", "--port", port, "--state-dir"},
+         "trovelin-cli init: --state-dir: 1 required DIR missing"},
         {{"init"}, "trovelin-cli init: --port is required"},
         {{"init", "--port"}, "trovelin-cli init: --port: 1 required PORT missing"},
         {{"init", "--port", port, "image.img"},
          "trovelin-cli init: The following argument was not expected: image.img"},
         {{"init", "--port", port, "--port", port},
          "trovelin-cli init: --port: one port only (a load takes several)"},
-        {{"erase", "--port", port, "--svec"},
-         "trovelin-cli erase: The following argument was not expected: --svec"},
-        {{"restart", "--port", port, "--init"},
-         "trovelin-cli restart: The following argument was not expected: --init"},
+        {{"erase", "--port", port, "--svec"}, "trovelin-cli erase: unknown option \"--svec\""},
+        {{"restart", "--port", port, "--init"}, "trovelin-cli restart: unknown option \"--init\""},
         {{"restart", "--port", port, "--timeout", "5"},
-         "trovelin-cli restart: The following arguments were not expected: 5 --timeout"},
+         "trovelin-cli restart: unknown option \"--timeout\""},
         {{"receive", "--port", port}, "trovelin-cli receive: FILE is required"},
         {{"load", "a.img"}, "trovelin-cli load: --port PORT or --ports-from FILE is required"},
         {{"load", "--port", port}, "trovelin-cli load: FILE is required"},
@@ -91,7 +99,7 @@ TEST(Usage, WrongUsageExitsTwoWithTheReasonAndTheUsageOnStderr) {
         {{"load", "--port", port, "--changhong"},
          "trovelin-cli load: --changhong: 1 required BASE missing"},
         {{"load", "--port", port, "--verbose", "a.img"},
-         "trovelin-cli load: The following argument was not expected: --verbose"},
+         "trovelin-cli load: unknown option \"--verbose\""},
         {{"load", "--port", port, "--port", port, "a.img"},
          "trovelin-cli load: --port: \"" + port + "\" is given twice"},
         {{"load", "--ports-from", dir.File("missing"), "a.img"},
@@ -126,8 +134,9 @@ TEST(Usage, TimeoutIsAWholeNumberOfSeconds) {
     }
 }
 
-// The operator must learn which port failed and why.
-TEST(Usage, PortThatCannotBeOpenedExitsTwoNamingPortAndReason) {
+// The operator must learn which port or folder failed and why, on standard error and, as the
+// window's log would have it, in the daily log.
+TEST(Usage, APortOrFolderThatCannotBeUsedExitsTwoNamingItAndIsLogged) {
     TempDir dir;
     const std::string plainFile = dir.File("not-a-port");
     WriteWholeFile(plainFile, "");
@@ -137,22 +146,39 @@ TEST(Usage, PortThatCannotBeOpenedExitsTwoNamingPortAndReason) {
     ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
 
     struct Case {
-        std::string command;
+        std::vector<std::string> args;
         std::string port;
-        std::string reason;
+        std::string named;   // what the line names: the port or the file
+        std::string reason;  // the system's
     };
+    const std::string missing = dir.File("ttyUSB9");
+    // A folder below a plain file: no one, not even root, can make it.
+    const std::string unwritable = plainFile + "/image.img";
     const Case cases[] = {
-        {"init", dir.File("ttyUSB9"), std::strerror(ENOENT)},
-        {"erase", plainFile, "not a serial port"},
-        {"restart", held.SlavePath(), "in use by another program"},
+        {{"init", "--port", missing}, missing, missing, std::strerror(ENOENT)},
+        {{"erase", "--port", plainFile}, plainFile, plainFile, "not a serial port"},
+        {{"restart", "--port", held.SlavePath()},
+         held.SlavePath(),
+         held.SlavePath(),
+         "in use by another program"},
+        {{"receive", "--port", missing, unwritable}, missing, unwritable, std::strerror(ENOTDIR)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.command + " --port " + c.port);
-        CliResult r = RunCli({c.command, "--port", c.port});
+        SCOPED_TRACE(c.args.front() + " --port " + c.port);
+        const std::string state = dir.File("state-" + c.args.front());
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--state-dir", state});
+        CliResult r = RunCli(args);
         EXPECT_EQ(r.status, kExitCannotOpen);
-        EXPECT_NE(r.err.find(c.port), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
+        // One line, which the daily log keeps for the port after its date and time.
+        const std::string prefix = "trovelin-cli: ";
+        ASSERT_TRUE(r.err.starts_with(prefix) && r.err.find('\n') == r.err.size() - 1) << r.err;
+        const std::string line = r.err.substr(prefix.size());
+        const std::string log = DailyLogText(state);
+        EXPECT_NE(log.find(" " + c.port + " " + line), std::string::npos) << log;
     }
     close(holder);
 }

@@ -39,6 +39,7 @@ TEST(SimOptions, BootLoaderFields) {
                              "--nak-forever",
                              "--double-ack",
                              "7",
+                             "--flash-fails",
                              "--link",
                              "/tmp/l",
                              "--log",
@@ -65,6 +66,7 @@ TEST(SimOptions, BootLoaderFields) {
     EXPECT_TRUE(o.question);
     EXPECT_TRUE(o.nak_forever);
     EXPECT_EQ(o.double_acks, (std::set<unsigned>{7}));
+    EXPECT_TRUE(o.flash_fails);
     EXPECT_EQ(o.link, "/tmp/l");
     EXPECT_EQ(o.log, "/tmp/log");
     EXPECT_TRUE(o.once);

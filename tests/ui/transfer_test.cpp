@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "support/fingerprint.h"
+#include "support/journal_files.h"
 #include "transfer/load_command.h"
 #include "ui/logic/window_report.h"
 #include "window_fixture.h"
@@ -45,6 +46,33 @@ TEST_F(WindowTest, LoadToIrdSendsTheFileOnAWorker) {
     EXPECT_EQ(view.log[3], "START");
     EXPECT_EQ(view.log[4], "Wait until flash write");
     EXPECT_FALSE(window->LoadFile.IsOpen());
+}
+
+// The boot loader takes the whole file, then says that its flash write failed: the log shows
+// its text as it came, and the job is recorded as failed for that line.
+TEST_F(WindowTest, AFlashWriteThatFailsIsLoggedAsItCameAndRecordedAsFailed) {
+    const std::string state = dir.File("state");
+    MakeWindow(state);
+    SimProcess sim({"--esc", "0", "--flash-fails"});
+    Start({sim.PtyPath()});
+    view.chosenFile = dir.File("in.img");
+    WriteWholeFile(view.chosenFile, PatternBytes(3000));
+    window->Clicked(Control::BLoad);
+    ASSERT_TRUE(view.RunUntil([&] { return Idle(); }));
+    EXPECT_FALSE(window->SendWorker->Completed());
+    const std::vector<std::string> closing = {"Wait until flash write", "",
+                                              "Writing flash... FAILED ?", ">"};
+    ASSERT_GE(view.log.size(), closing.size());
+    EXPECT_EQ(std::vector<std::string>(view.log.end() - closing.size(), view.log.end()), closing);
+
+    window.reset();  // its journal writes what is queued
+    view.logic = nullptr;
+    const auto records = RecordedJobs(state);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].at("operation"), "Load to IRD");
+    EXPECT_EQ(records[0].at("result"), "failed");
+    EXPECT_EQ(records[0].at("why"), "Writing flash... FAILED ?");
+    EXPECT_EQ(records[0].at("bytes"), "3000");
 }
 
 TEST_F(WindowTest, AFileWithoutAnExtensionIsTakenAsItIsNamed) {
