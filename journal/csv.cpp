@@ -1,10 +1,31 @@
 #include "journal/csv.h"
 
+namespace {
+
+const char Guard = '\'';
+
+// What a spreadsheet would take for the start of a formula; and the guard itself, which the
+// reader takes off again.
+bool NeedsGuard(const std::string& field) {
+    if (field.empty()) return false;
+    switch (field[0]) {
+    case '=': case '+': case '-': case '@': case '\t': case '\r': case Guard: return true;
+    default: return false;
+    }
+}
+
+std::string Unguarded(std::string field) {
+    if (!field.empty() && field[0] == Guard) field.erase(0, 1);
+    return field;
+}
+
+}  // namespace
+
 std::string CsvRow(const CsvRowFields& fields) {
     std::string row;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) row += ',';
-        const std::string& field = fields[i];
+        const std::string field = NeedsGuard(fields[i]) ? Guard + fields[i] : fields[i];
         if (field.find_first_of(",\"\r\n") == std::string::npos) {
             row += field;
             continue;
@@ -20,11 +41,19 @@ std::string CsvRow(const CsvRowFields& fields) {
 }
 
 std::vector<CsvRowFields> ParseCsv(const std::string& text) {
+    static const std::string Bom = "\xEF\xBB\xBF";
     std::vector<CsvRowFields> rows;
     CsvRowFields row;
     std::string field;
     bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    const auto endRow = [&] {
+        if (!field.empty() && field.back() == '\r') field.pop_back();
+        row.push_back(Unguarded(std::move(field)));
+        field.clear();
+        rows.push_back(std::move(row));
+        row.clear();
+    };
+    for (size_t i = text.compare(0, Bom.size(), Bom) == 0 ? Bom.size() : 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
             if (c != '"') {
@@ -38,17 +67,14 @@ std::vector<CsvRowFields> ParseCsv(const std::string& text) {
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
-            row.push_back(std::move(field));
+            row.push_back(Unguarded(std::move(field)));
             field.clear();
         } else if (c == '\n') {
-            if (!field.empty() && field.back() == '\r') field.pop_back();
-            row.push_back(std::move(field));
-            field.clear();
-            rows.push_back(std::move(row));
-            row.clear();
+            endRow();
         } else {
             field += c;
         }
     }
+    if (!quoted && (!row.empty() || !field.empty())) endRow();
     return rows;
 }

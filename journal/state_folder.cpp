@@ -1,19 +1,25 @@
 #include "journal/state_folder.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 std::string StateFolder(const std::string& chosen) {
     if (!chosen.empty()) return chosen;
-    const char* set = std::getenv("TROVELIN_STATE_DIR");
-    if (set && *set) return set;
-    return DefaultStateFolder();
+    const std::string set = EnvironmentText("TROVELIN_STATE_DIR");
+    return set.empty() ? DefaultStateFolder() : set;
 }
 
 std::string LogFolder(const std::string& stateFolder) {
-    return (std::filesystem::path(stateFolder) / "log").string();
+    return TextOf(PathOf(stateFolder) / "log");
 }
 
-std::string RecordsFile(const std::string& stateFolder) {
-    return (std::filesystem::path(stateFolder) / "records.csv").string();
+std::string RecordsFile(const std::string& stateFolder, int number) {
+    const std::string name = number > 1 ? "records-" + std::to_string(number) + ".csv" : "records.csv";
+    return TextOf(PathOf(stateFolder) / name);
+}
+
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return std::string(utf8.begin(), utf8.end());
 }

@@ -1,0 +1,8 @@
+// The journal keeps its paths in UTF-8 and gives them to Windows in UTF-16: a profile folder
+// outside the ANSI code page (a Cyrillic user name) is reached only through the wide calls.
+#pragma once
+
+#include <string>
+
+std::wstring Utf16(const std::string& utf8);
+std::string Utf8(const wchar_t* utf16);
