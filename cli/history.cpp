@@ -127,7 +127,7 @@ bool ReadRecord(const std::string& folder, std::deque<CsvRowFields>& headers,
         const std::string path = RecordsFile(folder, number);
         std::error_code error;
         const fs::file_status status = fs::status(PathOf(path), error);
-        if (status.type() == fs::file_type::not_found) {
+        if (error == std::errc::no_such_file_or_directory) {
             // records.csv moved away leaves the files beside it.
             if (number == 1) continue;
             break;
