@@ -14,9 +14,8 @@ bool NeedsGuard(const std::string& field) {
     }
 }
 
-std::string Unguarded(std::string field) {
-    if (!field.empty() && field[0] == Guard) field.erase(0, 1);
-    return field;
+std::string Unguarded(const std::string& field) {
+    return !field.empty() && field[0] == Guard ? field.substr(1) : field;
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ std::vector<CsvRowFields> ParseCsv(const std::string& text) {
     bool quoted = false;
     const auto endRow = [&] {
         if (!field.empty() && field.back() == '\r') field.pop_back();
-        row.push_back(Unguarded(std::move(field)));
+        row.push_back(Unguarded(field));
         field.clear();
         rows.push_back(std::move(row));
         row.clear();
@@ -67,7 +66,7 @@ std::vector<CsvRowFields> ParseCsv(const std::string& text) {
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
-            row.push_back(Unguarded(std::move(field)));
+            row.push_back(Unguarded(field));
             field.clear();
         } else if (c == '\n') {
             endRow();

@@ -96,8 +96,8 @@ bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::
         if (!AppendWhole(path, compose, why)) return false;
         if (!elsewhere) return true;
     }
-    why = "\"" + RecordsFile(stateFolder) + "\" and the files beside it up to \"" +
-          RecordsFile(stateFolder, LastRecordsFile) + OtherColumns;
+    const std::string first = RecordsFile(stateFolder), last = RecordsFile(stateFolder, LastRecordsFile);
+    why = "\"" + first + "\" and the files beside it up to \"" + last + OtherColumns;
     return false;
 }
 
