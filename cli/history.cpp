@@ -36,7 +36,8 @@ bool JsonNumber(const std::string& text) {
     size_t i = 0;
     const auto digits = [&] {
         const size_t from = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
         return i - from;
     };
     if (i < text.size() && text[i] == '-') ++i;
@@ -162,9 +163,9 @@ void OrderByStart(std::vector<Job>& jobs) {
 }
 
 bool Chosen(const Job& job, const Arguments& a) {
-    if (!a.since.empty()) {
+    if (const auto since = DayOf(a.since)) {
         const auto day = DayOf(job.Text("start").substr(0, 10));
-        if (!day || *day < *DayOf(a.since)) return false;
+        if (!day || *day < *since) return false;
     }
     if (!a.historyPort.empty()) {
         // As typed, or as the full path kept beside it.
@@ -180,9 +181,8 @@ bool Chosen(const Job& job, const Arguments& a) {
 std::string SinceDateProblem(const std::string& text) {
     if (DayOf(text)) return {};
     const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
-                        std::all_of(text.begin(), text.end(), [](unsigned char c) {
-                            return std::isdigit(c) || c == '-';
-                        });
+                        std::all_of(text.begin(), text.end(),
+                                    [](unsigned char c) { return std::isdigit(c) || c == '-'; });
     return shaped ? "\"" + text + "\" is not a real date"
                   : "expected a date as YYYY-MM-DD, got \"" + text + "\"";
 }
@@ -203,8 +203,10 @@ int PrintHistory(const Arguments& a, Output& out) {
         return ExitFailed;
     }
     if (!found) {
-        if (a.json) out.Text("[]\n");
-        else out.Error("trovelin-cli: no job recorded yet in \"" + RecordsFile(folder) + "\"");
+        if (a.json)
+            out.Text("[]\n");
+        else
+            out.Error("trovelin-cli: no job recorded yet in \"" + RecordsFile(folder) + "\"");
         return ExitOk;
     }
     OrderByStart(jobs);

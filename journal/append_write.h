@@ -5,7 +5,8 @@
 //
 // A text is whole or absent: when its write fails (a full disk), the file is cut back to where
 // the text began, so that the next text, once there is room, does not continue a broken one.
-// A file that is not a regular file (a FIFO, a device) is written as it is: no lock, no cut.
+// A file that is not a regular file (a FIFO, a device) is written as it is: no lock, no cut;
+// so is a file on a file system that has no locks (some shares), at its end.
 // The file is opened for the text and closed after it: nothing stays open between two texts.
 #pragma once
 
@@ -17,7 +18,7 @@
 class FileAtHand {
   public:
     virtual ~FileAtHand() = default;
-    // False for a FIFO or a device: then nothing else here is known, and the rest says so.
+    // False for a FIFO or a device: its size is taken as 0, and nothing of it is read.
     virtual bool Regular() const = 0;
     virtual uint64_t Size() const = 0;
     // True when the file is empty or its last byte is a line break.

@@ -20,7 +20,9 @@ class PosixFile : public FileAtHand {
     PosixFile(int fd, const struct stat& status) : fd_(fd), status_(status) {}
 
     bool Regular() const override { return S_ISREG(status_.st_mode); }
-    uint64_t Size() const override { return Regular() ? static_cast<uint64_t>(status_.st_size) : 0; }
+    uint64_t Size() const override {
+        return Regular() ? static_cast<uint64_t>(status_.st_size) : 0;
+    }
     bool EndsLine() const override { return Size() == 0 || Read(Size() - 1, 1) == "\n"; }
     std::string Head(size_t limit) const override { return Read(0, limit); }
 
@@ -30,7 +32,8 @@ class PosixFile : public FileAtHand {
         std::string bytes(count, '\0');
         size_t got = 0;
         while (got < count) {
-            const ssize_t n = pread(fd_, bytes.data() + got, count - got, static_cast<off_t>(at + got));
+            const ssize_t n =
+                pread(fd_, bytes.data() + got, count - got, static_cast<off_t>(at + got));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             got += static_cast<size_t>(n);
@@ -71,19 +74,15 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
     if (fd < 0) return Fail("open", path, errno, why);
 
     struct stat status {};
-    bool ok = fstat(fd, &status) == 0;
-    if (ok && S_ISREG(status.st_mode)) {
-        int locked;
-        while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    bool locked = false;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        int taken;
+        while ((taken = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
         }
-        // The size as the lock finds it: another writer may have appended while this one
-        // waited.
-        ok = locked == 0 && fstat(fd, &status) == 0;
-    }
-    if (!ok) {
-        Fail("open", path, errno, why);
-        close(fd);
-        return false;
+        // A file system without locks (some shares) still takes the text, at the end as
+        // O_APPEND puts it, but without the cut. The size as the lock finds it: another writer
+        // may have appended while this one waited.
+        locked = taken == 0 && fstat(fd, &status) == 0;
     }
 
     const PosixFile file(fd, status);
@@ -92,7 +91,7 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
     if (!written) {
         Fail("write to", path, errno, why);
         // The text's beginning, cut off again, while the lock still keeps other writers out.
-        if (file.Regular()) ftruncate(fd, static_cast<off_t>(file.Size()));
+        if (locked) ftruncate(fd, static_cast<off_t>(file.Size()));
     }
     // Closing also lets the lock go.
     if (close(fd) != 0 && written) written = Fail("write to", path, errno, why);

@@ -62,16 +62,17 @@ OVERLAPPED LockPlace() {
     return place;
 }
 
-// All of text at offset (at the end when the file is not a disk file); false, the last error
-// set, when the system would not take it all.
-bool WriteAll(HANDLE file, const std::string& text, bool regular, uint64_t offset) {
+// All of text at the file's end; false, the last error set, when the system would not take it
+// all.
+bool WriteAll(HANDLE file, const std::string& text, bool regular) {
     for (size_t done = 0; done < text.size();) {
-        OVERLAPPED where{};
-        where.Offset = static_cast<DWORD>(offset + done);
-        where.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+        // Both offsets all ones: at the end of the file, wherever that is now.
+        OVERLAPPED end{};
+        end.Offset = 0xFFFFFFFF;
+        end.OffsetHigh = 0xFFFFFFFF;
         DWORD n = 0;
         if (!WriteFile(file, text.data() + done, static_cast<DWORD>(text.size() - done), &n,
-                       regular ? &where : nullptr))
+                       regular ? &end : nullptr))
             return false;
         if (n == 0) {
             SetLastError(ERROR_DISK_FULL);
@@ -92,24 +93,24 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
 
     const bool regular = GetFileType(file) == FILE_TYPE_DISK;
     OVERLAPPED place = LockPlace();
+    // A file system without locks (some shares) still takes the text, but without the cut.
+    const bool locked = regular && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place);
     LARGE_INTEGER size{};
-    if (regular && (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place) ||
-                    !GetFileSizeEx(file, &size))) {
+    if (regular && !GetFileSizeEx(file, &size)) {
         Fail("open", path, GetLastError(), why);
         CloseHandle(file);
         return false;
     }
 
-    // Every writer of ours holds the lock: the end found is where the text goes.
     const Win32File found(file, regular, static_cast<uint64_t>(size.QuadPart));
     const std::string text = compose(found);
-    const bool written = WriteAll(file, text, regular, found.Size());
+    const bool written = WriteAll(file, text, regular);
     if (!written) {
         Fail("write to", path, GetLastError(), why);
         // The text's beginning, cut off again, while the lock still keeps other writers out.
-        if (regular && SetFilePointerEx(file, size, nullptr, FILE_BEGIN)) SetEndOfFile(file);
+        if (locked && SetFilePointerEx(file, size, nullptr, FILE_BEGIN)) SetEndOfFile(file);
     }
-    if (regular) {
+    if (locked) {
         place = LockPlace();
         UnlockFileEx(file, 0, 1, 0, &place);
     }

@@ -9,8 +9,16 @@ const char Guard = '\'';
 bool NeedsGuard(const std::string& field) {
     if (field.empty()) return false;
     switch (field[0]) {
-    case '=': case '+': case '-': case '@': case '\t': case '\r': case Guard: return true;
-    default: return false;
+        case '=':
+        case '+':
+        case '-':
+        case '@':
+        case '\t':
+        case '\r':
+        case Guard:
+            return true;
+        default:
+            return false;
     }
 }
 

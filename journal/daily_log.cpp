@@ -79,9 +79,10 @@ void DailyLog::RemoveOldFiles(WallClock::time_point now) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(PathOf(folder_), error)) {
         const std::string name = TextOf(entry.path().filename());
-        const auto date = name.size() == 14 && name.ends_with(".log") ? DayOf(name.substr(0, 10))
-                                                                       : std::nullopt;
-        if (!date || !entry.is_regular_file(error) || !WrittenByUs(entry.path(), name.substr(0, 10)))
+        const auto date =
+            name.size() == 14 && name.ends_with(".log") ? DayOf(name.substr(0, 10)) : std::nullopt;
+        if (!date || !entry.is_regular_file(error) ||
+            !WrittenByUs(entry.path(), name.substr(0, 10)))
             continue;
         files.push_back({entry.path(), *date});
         if (*date < *today && (!lastEarlier || *date > *lastEarlier)) lastEarlier = *date;
@@ -91,6 +92,7 @@ void DailyLog::RemoveOldFiles(WallClock::time_point now) {
     for (const DayFile& file : files) {
         if (file.date >= oldest) continue;
         const auto changed = fs::last_write_time(file.path, error);
-        if (!error && std::chrono::file_clock::to_sys(changed) < oldest) fs::remove(file.path, error);
+        if (!error && std::chrono::file_clock::to_sys(changed) < oldest)
+            fs::remove(file.path, error);
     }
 }

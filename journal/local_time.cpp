@@ -81,7 +81,8 @@ std::optional<WallClock::time_point> InstantOf(const std::string& text) {
         (text[19] != '+' && text[19] != '-') || text[22] != ':')
         return std::nullopt;
     const auto day = DayOf(text.substr(0, 10));
-    const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
+    const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2),
+               second = Digits(text, 17, 2);
     const auto offsetHours = Digits(text, 20, 2), offsetMinutes = Digits(text, 23, 2);
     if (!day || !hour || !minute || !second || !offsetHours || !offsetMinutes || *hour > 23 ||
         *minute > 59 || *second > 60 || *offsetMinutes > 59)

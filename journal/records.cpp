@@ -58,10 +58,9 @@ const char* const OtherColumns = "\" has other columns than this version of Trov
 
 const CsvRowFields& RecordFields() {
     static const CsvRowFields fields = {
-        "start",  "end",           "operation",     "mode",           "port",
-        "port_path", "adapter_maker", "adapter_model", "adapter_serial", "file",
-        "bytes",  "sha256",        "result",        "why",            "seconds",
-        "rate",   "retries"};
+        "start",         "end",           "operation",      "mode", "port",   "port_path",
+        "adapter_maker", "adapter_model", "adapter_serial", "file", "bytes",  "sha256",
+        "result",        "why",           "seconds",        "rate", "retries"};
     return fields;
 }
 
@@ -96,7 +95,8 @@ bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::
         if (!AppendWhole(path, compose, why)) return false;
         if (!elsewhere) return true;
     }
-    const std::string first = RecordsFile(stateFolder), last = RecordsFile(stateFolder, LastRecordsFile);
+    const std::string first = RecordsFile(stateFolder),
+                      last = RecordsFile(stateFolder, LastRecordsFile);
     why = "\"" + first + "\" and the files beside it up to \"" + last + OtherColumns;
     return false;
 }

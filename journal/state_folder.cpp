@@ -11,7 +11,8 @@ std::string LogFolder(const std::string& stateFolder) {
 }
 
 std::string RecordsFile(const std::string& stateFolder, int number) {
-    const std::string name = number > 1 ? "records-" + std::to_string(number) + ".csv" : "records.csv";
+    const std::string name =
+        number > 1 ? "records-" + std::to_string(number) + ".csv" : "records.csv";
     return TextOf(PathOf(stateFolder) / name);
 }
 

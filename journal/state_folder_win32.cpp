@@ -1,5 +1,5 @@
 #include <windows.h>
-#include <knownfolders.h>
+// After windows.h, which it needs.
 #include <shlobj.h>
 
 #include <string>

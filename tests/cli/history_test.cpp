@@ -41,12 +41,24 @@ TEST(History, ReadsAFileThatASpreadsheetSavedAndHandEditsOldestFirst) {
     const std::string dayBefore = "2026-10-24T09:00:00+02:00";
     WriteWholeFile(dir.File("records.csv"),
                    "\xEF\xBB\xBF" + CsvRow(RecordFields()) +
-                       RowOf({{"start", later}, {"operation", "ERASE"}, {"port", "/dev/ttyUSB0"},
-                              {"port_path", "/dev/ttyUSB0"}, {"bytes", "0"}, {"result", "failed"},
-                              {"why", "=1+1"}, {"seconds", "3.0"}, {"rate", "0"}, {"retries", "0"}}) +
-                       RowOf({{"start", earlier}, {"operation", "Load to IRD"}, {"port", "ird"},
-                              {"port_path", "/bench/ird"}, {"adapter_maker", "FTDI"},
-                              {"bytes", "65,536"}, {"result", "ok"}, {"seconds", "1.5"},
+                       RowOf({{"start", later},
+                              {"operation", "ERASE"},
+                              {"port", "/dev/ttyUSB0"},
+                              {"port_path", "/dev/ttyUSB0"},
+                              {"bytes", "0"},
+                              {"result", "failed"},
+                              {"why", "=1+1"},
+                              {"seconds", "3.0"},
+                              {"rate", "0"},
+                              {"retries", "0"}}) +
+                       RowOf({{"start", earlier},
+                              {"operation", "Load to IRD"},
+                              {"port", "ird"},
+                              {"port_path", "/bench/ird"},
+                              {"adapter_maker", "FTDI"},
+                              {"bytes", "65,536"},
+                              {"result", "ok"},
+                              {"seconds", "1.5"},
                               {"retries", "ok"}}) +
                        RowOf({{"start", dayBefore}, {"operation", "Restart"}, {"bytes", "-"}}));
 
@@ -58,16 +70,18 @@ TEST(History, ReadsAFileThatASpreadsheetSavedAndHandEditsOldestFirst) {
 
     // Whatever a number's column holds, the JSON stays JSON: a string, or null when empty; an
     // adapter field that is not known is null, as in "ports --json".
-    CliResult json = RunCli({"history", "--state-dir", dir.Path(), "--json", "--port", "/bench/ird"});
+    CliResult json =
+        RunCli({"history", "--state-dir", dir.Path(), "--json", "--port", "/bench/ird"});
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(json.out,
-              "[\n {\"start\": \"" + earlier + "\", \"end\": \"\", \"operation\": \"Load to IRD\", "
-              "\"mode\": \"\", \"port\": \"ird\", \"port_path\": \"/bench/ird\", "
-              "\"adapter_maker\": \"FTDI\", \"adapter_model\": null, \"adapter_serial\": null, "
-              "\"file\": \"\", \"bytes\": \"65,536\", \"sha256\": \"\", \"result\": \"ok\", "
-              "\"why\": \"\", \"seconds\": 1.5, \"rate\": null, \"retries\": \"ok\"}\n]\n");
-    CliResult erase = RunCli({"history", "--state-dir", dir.Path(), "--json", "--since", "2026-10-25",
-                              "--port", "/dev/ttyUSB0"});
+              "[\n {\"start\": \"" + earlier +
+                  "\", \"end\": \"\", \"operation\": \"Load to IRD\", "
+                  "\"mode\": \"\", \"port\": \"ird\", \"port_path\": \"/bench/ird\", "
+                  "\"adapter_maker\": \"FTDI\", \"adapter_model\": null, \"adapter_serial\": null, "
+                  "\"file\": \"\", \"bytes\": \"65,536\", \"sha256\": \"\", \"result\": \"ok\", "
+                  "\"why\": \"\", \"seconds\": 1.5, \"rate\": null, \"retries\": \"ok\"}\n]\n");
+    CliResult erase = RunCli({"history", "--state-dir", dir.Path(), "--json", "--since",
+                              "2026-10-25", "--port", "/dev/ttyUSB0"});
     EXPECT_NE(erase.out.find("\"bytes\": 0, \"sha256\": \"\", \"result\": \"failed\", \"why\": "
                              "\"=1+1\", \"seconds\": 3.0, \"rate\": 0, \"retries\": 0}"),
               std::string::npos)
@@ -120,10 +134,12 @@ TEST(History, SaysWhyTheRecordCannotBeReadInsteadOfNoJobYet) {
              Case{{"-u", "HOME", "-u", "TROVELIN_STATE_DIR", "-u", "XDG_STATE_HOME",
                    TROVELIN_CLI_PATH, "history"},
                   cannot + "no folder for it (neither HOME nor TROVELIN_STATE_DIR is set)"},
-             Case{{TROVELIN_CLI_PATH, "history", "--state-dir", dir.File("plain")},
-                  cannot + "cannot read \"" + dir.File("plain") + "/records.csv\": Not a directory"},
-             Case{{TROVELIN_CLI_PATH, "history", "--json", "--state-dir", dir.File("folder")},
-                  cannot + "cannot read \"" + dir.File("folder") + "/records.csv\": it is a folder"},
+             Case{
+                 {TROVELIN_CLI_PATH, "history", "--state-dir", dir.File("plain")},
+                 cannot + "cannot read \"" + dir.File("plain") + "/records.csv\": Not a directory"},
+             Case{
+                 {TROVELIN_CLI_PATH, "history", "--json", "--state-dir", dir.File("folder")},
+                 cannot + "cannot read \"" + dir.File("folder") + "/records.csv\": it is a folder"},
          }) {
         CliResult r = CliProcess(c.args, "/usr/bin/env").Wait();
         EXPECT_EQ(r.status, 1) << c.said;
@@ -133,5 +149,6 @@ TEST(History, SaysWhyTheRecordCannotBeReadInsteadOfNoJobYet) {
     // A folder with no record yet is no error.
     CliResult none = RunCli({"history", "--state-dir", dir.File("new")});
     EXPECT_EQ(none.status, 0);
-    EXPECT_EQ(none.err, "trovelin-cli: no job recorded yet in \"" + dir.File("new/records.csv") + "\"\n");
+    EXPECT_EQ(none.err,
+              "trovelin-cli: no job recorded yet in \"" + dir.File("new/records.csv") + "\"\n");
 }

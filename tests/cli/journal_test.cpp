@@ -206,7 +206,8 @@ TEST(Journal, TextFromTheLineNeverRunsAsAFormulaInTheRecord) {
     EXPECT_EQ(records[1].at("result"), "aborted");
     CliResult h = RunCli({"history", "--state-dir", state, "--json"});
     EXPECT_EQ(h.status, 0) << h.err;
-    EXPECT_NE(h.out.find("\"why\": \"=HYPERLINK(\\\"http://example.com/update\\\",\\\"Update OK\\\") ?\""),
+    EXPECT_NE(h.out.find(
+                  "\"why\": \"=HYPERLINK(\\\"http://example.com/update\\\",\\\"Update OK\\\") ?\""),
               std::string::npos)
         << h.out;
     EXPECT_NE(h.out.find("\"why\": \"@SUM(1+1)*cmd|' /C calc'!A0\""), std::string::npos) << h.out;
@@ -246,7 +247,8 @@ TEST(Journal, AFullDiskLeavesWholeRowsOnlyAndHistoryShowsEveryOne) {
         for (int i = 0; i < count; ++i) {
             JobRecord row = BeginJob("Load from IRD", "/dev/ttyUSB0");
             // Rows of about 3000 bytes: a page of the disk ends inside most of them.
-            EndJob(row, false, false, name + " " + std::to_string(i) + " " + std::string(2900, 'x'));
+            EndJob(row, false, false,
+                   name + " " + std::to_string(i) + " " + std::string(2900, 'x'));
             journal.Record(row);
         }
     };
@@ -272,14 +274,14 @@ TEST(Journal, AFullDiskLeavesWholeRowsOnlyAndHistoryShowsEveryOne) {
     ASSERT_GT(early, 0u);
     ASSERT_LT(early, 30u) << "the disk did not fill";
     for (size_t i = 0; i < whys.size(); ++i) {
-        EXPECT_EQ(whys[i], i < early ? "early " + std::to_string(i)
-                                     : "later " + std::to_string(i - early));
+        EXPECT_EQ(whys[i],
+                  i < early ? "early " + std::to_string(i) : "later " + std::to_string(i - early));
     }
     CliResult h = RunCli({"history", "--state-dir", state, "--json"});
     EXPECT_EQ(h.status, 0) << h.err;
     size_t shown = 0;
-    for (size_t at = 0; (at = h.out.find("\"operation\": \"Load from IRD\"", at)) != std::string::npos;
-         ++at)
+    for (size_t at = 0;
+         (at = h.out.find("\"operation\": \"Load from IRD\"", at)) != std::string::npos; ++at)
         ++shown;
     EXPECT_EQ(shown, whys.size()) << h.out;
 }

@@ -10,7 +10,8 @@ TEST(Csv, AFieldThatWouldRunAsAFormulaIsWrittenAsTextAndReadBackAsItCame) {
     };
     for (const Case& c : {
              // From the line, the boot loader and a USB device's own strings.
-             Case{"=HYPERLINK(\"http://x\",\"Update OK\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"Update OK\"\")\""},
+             Case{"=HYPERLINK(\"http://x\",\"Update OK\")",
+                  "\"'=HYPERLINK(\"\"http://x\"\",\"\"Update OK\"\")\""},
              Case{"+1+1", "'+1+1"},
              Case{"-2+3", "'-2+3"},
              Case{"@SUM(A1)", "'@SUM(A1)"},

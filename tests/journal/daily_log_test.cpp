@@ -45,9 +45,9 @@ TEST(DailyLog, ADaysFileStartsWithItsOwnLine) {
     ASSERT_TRUE(log.Write("/dev/ttyUSB0", "Connect OK :)", now, why)) << why;
     ASSERT_TRUE(log.Write("", "one\ntwo", now, why)) << why;
     const std::string stamp = StampText(now);
-    EXPECT_EQ(ReadWholeFile(FileOf(dir.Path(), now)),
-              stamp + " - Trovelin's daily log\n" + stamp + " /dev/ttyUSB0 Connect OK :)\n" +
-                  stamp + " - one\n" + stamp + " - two\n");
+    EXPECT_EQ(ReadWholeFile(FileOf(dir.Path(), now)), stamp + " - Trovelin's daily log\n" + stamp +
+                                                          " /dev/ttyUSB0 Connect OK :)\n" + stamp +
+                                                          " - one\n" + stamp + " - two\n");
 }
 
 TEST(DailyLog, RemovesOnlyItsOwnFilesOldByNameAndByTime) {
@@ -55,9 +55,9 @@ TEST(DailyLog, RemovesOnlyItsOwnFilesOldByNameAndByTime) {
     const std::string folder = dir.Path();
     const auto now = WallClock::now();
     const auto old = now - (KeepDays + 10) * Day, older = now - (KeepDays + 20) * Day;
-    LogOn(folder, older, older);                 // old by both: goes
-    LogOn(folder, old, now - Day);               // a copy made yesterday: stays
-    LogOn(folder, now - Day, now - Day);         // yesterday's: stays
+    LogOn(folder, older, older);          // old by both: goes
+    LogOn(folder, old, now - Day);        // a copy made yesterday: stays
+    LogOn(folder, now - Day, now - Day);  // yesterday's: stays
     // Another program's file of the same name, in a folder chosen with --state-dir.
     const std::string foreign = FileOf(folder, old - Day);
     WriteWholeFile(foreign, DateText(old) + " 10:00:00 INFO started\n");

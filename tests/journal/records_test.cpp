@@ -56,7 +56,8 @@ CsvRowFields WithoutPortPath() {
 }  // namespace
 
 TEST(Records, RowsGoUnderTheColumnsTheFileHasOrBesideIt) {
-    const JobRecord first = Job("=HYPERLINK(\"http://x\",\"Update OK\")"), second = Job("No answer");
+    const JobRecord first = Job("=HYPERLINK(\"http://x\",\"Update OK\")"),
+                    second = Job("No answer");
     const std::string rows = CsvRow(RecordRow(first)) + CsvRow(RecordRow(second));
     const std::string byHand = Header() + "2024-05-01T14:03:07+02:00,by hand";
     const std::string older = Header(WithoutPortPath()) + "2024-05-01T14:03:07+02:00\r\n";

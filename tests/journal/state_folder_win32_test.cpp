@@ -13,7 +13,8 @@
 TEST(StateFolder, AProfileOutsideTheAnsiCodePageKeepsTheLogAndTheRecord) {
     TempDir dir;
     // "Local data of Ivan" in Russian, as the UTF-16 that Windows keeps.
-    const std::wstring name = L"\x0414\x0430\x043D\x043D\x044B\x0435 \x0418\x0432\x0430\x043D\x0430";
+    const std::wstring name =
+        L"\x0414\x0430\x043D\x043D\x044B\x0435 \x0418\x0432\x0430\x043D\x0430";
     const std::wstring local = std::filesystem::path(dir.Path()).wstring() + L"\\" + name;
     ASSERT_TRUE(SetEnvironmentVariableW(L"LOCALAPPDATA", local.c_str()));
     ASSERT_TRUE(SetEnvironmentVariableW(L"TROVELIN_STATE_DIR", nullptr));
