@@ -15,12 +15,3 @@ std::string RecordsFile(const std::string& stateFolder, int number) {
         number > 1 ? "records-" + std::to_string(number) + ".csv" : "records.csv";
     return TextOf(PathOf(stateFolder) / name);
 }
-
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string TextOf(const std::filesystem::path& path) {
-    const std::u8string utf8 = path.u8string();
-    return std::string(utf8.begin(), utf8.end());
-}

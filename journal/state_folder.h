@@ -5,7 +5,8 @@
 // creates or touches the folder.
 //
 // Paths are UTF-8 on every platform; on Windows they reach the system through its wide calls,
-// so that a profile folder outside the ANSI code page works.
+// so that a profile folder outside the ANSI code page works. A path that is not UTF-8 there (an
+// argument that came in the ANSI code page) is taken in that code page.
 #pragma once
 
 #include <filesystem>

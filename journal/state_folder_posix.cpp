@@ -19,3 +19,11 @@ std::string EnvironmentText(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
+
+std::filesystem::path PathOf(const std::string& utf8) {
+    return utf8;
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+    return path.string();
+}

@@ -4,8 +4,16 @@
 
 std::wstring Utf16(const std::string& utf8) {
     const int size = static_cast<int>(utf8.size());
-    std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
+    UINT page = CP_UTF8;
+    DWORD flags = MB_ERR_INVALID_CHARS;
+    int length = MultiByteToWideChar(page, flags, utf8.data(), size, nullptr, 0);
+    if (length == 0 && size > 0) {
+        page = CP_ACP;
+        flags = 0;
+        length = MultiByteToWideChar(page, flags, utf8.data(), size, nullptr, 0);
+    }
+    std::wstring wide(length, L'\0');
+    MultiByteToWideChar(page, flags, utf8.data(), size, wide.data(), length);
     return wide;
 }
 

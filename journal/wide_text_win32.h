@@ -4,5 +4,6 @@
 
 #include <string>
 
+// Text that is not UTF-8 (an argument in the ANSI code page) is read in the ANSI code page.
 std::wstring Utf16(const std::string& utf8);
 std::string Utf8(const wchar_t* utf16);

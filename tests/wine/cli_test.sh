@@ -239,6 +239,13 @@ state-folder)
     in_profile history --port "$port"
     expect_status 0
     lines | grep -qE "^[0-9T:+-]+  +Restart +$port +ok " || fail "history does not show the job"
+    # --state-dir reaches the program in the ANSI code page: a name within it still works.
+    mkdir "$work/Café"
+    await_event port-closed
+    run_cli restart --port "$port" --state-dir "$(windows_path "$work/Café")"
+    expect_status 0
+    [ -s "$work/err" ] && fail "the log or the record was not kept in --state-dir"
+    grep -q ",Restart,,$port,$port," "$work/Café/records.csv" || fail "no record in --state-dir"
     ;;
 esac
 echo "PASS ($case_name)"
