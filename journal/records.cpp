@@ -11,8 +11,9 @@
 
 namespace {
 
-// Enough for any header row of ours, and of a version with many more columns.
-const size_t HeadLimit = 64 * 1024;
+// Enough for the header row of this version and of one with many more columns; a file whose
+// first line is longer has no header of ours.
+const size_t HeaderLimit = 64 * 1024;
 
 std::string Decimal(double value, int places) {
     char text[32];
@@ -26,12 +27,21 @@ bool SamePort(const PortInfo& info, const std::string& port) {
     return std::filesystem::equivalent(PathOf(info.path), PathOf(port), error);
 }
 
-// The header row at the start of head, the file's first bytes; empty when head holds none whole.
-CsvRowFields HeaderOf(const std::string& head) {
-    std::vector<CsvRowFields> rows = ParseCsv(head);
-    // A row that reaches the end of a head cut at its limit may go on beyond it.
-    if (head.size() >= HeadLimit && !rows.empty()) rows.pop_back();
-    return rows.empty() ? CsvRowFields() : rows.front();
+// The file's header row: its first line. Empty when it has none that ends within HeaderLimit.
+// Only that line is read and parsed, for every row appended.
+CsvRowFields HeaderOf(const FileAtHand& file) {
+    for (const size_t limit : {size_t{4096}, HeaderLimit}) {
+        std::string head = file.Head(limit);
+        const size_t end = head.find('\n');
+        if (end != std::string::npos) {
+            head.resize(end + 1);
+        } else if (head.size() == limit) {
+            continue;
+        }
+        const std::vector<CsvRowFields> rows = ParseCsv(head);
+        return rows.empty() ? CsvRowFields() : rows.front();
+    }
+    return {};
 }
 
 bool HasEvery(const CsvRowFields& names, const CsvRowFields& wanted) {
@@ -81,7 +91,7 @@ bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::
             if (file.Size() == 0) return CsvRow(RecordFields()) + CsvRow(row);
             // A file that a hand edit left without its last line break: a row of its own.
             const std::string start = file.EndsLine() ? "" : "\r\n";
-            const CsvRowFields header = HeaderOf(file.Head(HeadLimit));
+            const CsvRowFields header = HeaderOf(file);
             if (header == RecordFields()) return start + CsvRow(row);
             if (HasEvery(header, RecordFields())) {
                 note = "\"" + path + OtherColumns + ": the jobs are recorded under its columns";
