@@ -62,8 +62,6 @@ CsvRowFields UnderColumns(const CsvRowFields& header, const CsvRowFields& row) {
     return placed;
 }
 
-const char* const OtherColumns = "\" has other columns than this version of Trovelin writes";
-
 }  // namespace
 
 const CsvRowFields& RecordFields() {
@@ -83,6 +81,9 @@ CsvRowFields RecordRow(const JobRecord& r) {
 
 bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::string& note,
                   std::string& why) {
+    const std::string first = RecordsFile(stateFolder);
+    const std::string other = "\"" + first + "\" has other columns than this version of Trovelin "
+                              "writes: the jobs are recorded ";
     for (int number = 1; number <= LastRecordsFile; ++number) {
         const std::string path = RecordsFile(stateFolder, number);
         bool elsewhere = false;
@@ -93,21 +94,21 @@ bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::
             const std::string start = file.EndsLine() ? "" : "\r\n";
             const CsvRowFields header = HeaderOf(file);
             if (header == RecordFields()) return start + CsvRow(row);
-            if (HasEvery(header, RecordFields())) {
-                note = "\"" + path + OtherColumns + ": the jobs are recorded under its columns";
+            if (HasEvery(header, RecordFields()) && number == 1) {
+                note = other + "under its columns";
                 return start + CsvRow(UnderColumns(header, row));
             }
             elsewhere = true;
-            note = "\"" + path + OtherColumns + ": the jobs are recorded in \"" +
-                   RecordsFile(stateFolder, number + 1) + "\" beside it";
             return {};
         };
         if (!AppendWhole(path, compose, why)) return false;
-        if (!elsewhere) return true;
+        if (elsewhere) continue;
+        if (number > 1) note = other + "in \"" + path + "\" beside it";
+        return true;
     }
-    const std::string first = RecordsFile(stateFolder),
-                      last = RecordsFile(stateFolder, LastRecordsFile);
-    why = "\"" + first + "\" and the files beside it up to \"" + last + OtherColumns;
+    why = "\"" + first + "\" and the files beside it up to \"" +
+          RecordsFile(stateFolder, LastRecordsFile) +
+          "\" all have other columns than this version of Trovelin writes";
     return false;
 }
 

@@ -4,9 +4,9 @@
 // new file (CSV, UTF-8), and the file opens in a spreadsheet as it is.
 //
 // A file whose header differs from this version's (a newer version's, a hand edit) is never
-// given rows that misalign: when it has every column of this version, rows go under its own
-// columns by name; else they go into records-2.csv beside it (or -3, ...: the first whose
-// header is this version's or that does not exist yet).
+// given rows that misalign: when records.csv has every column of this version, rows go under
+// its own columns by name; else they go into records-2.csv beside it (or -3, ...: the first
+// whose header is this version's or that does not exist yet).
 #pragma once
 
 #include <chrono>
