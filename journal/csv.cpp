@@ -29,18 +29,28 @@ std::string Unguarded(const std::string& field) {
 }  // namespace
 
 std::string CsvRow(const CsvRowFields& fields) {
+    size_t size = 2;
+    for (const std::string& field : fields)
+        size += field.size() + 4;
     std::string row;
+    row.reserve(size);
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) row += ',';
-        const std::string field = NeedsGuard(fields[i]) ? Guard + fields[i] : fields[i];
-        if (field.find_first_of(",\"\r\n") == std::string::npos) {
+        const std::string& field = fields[i];
+        const bool quoted = field.find_first_of(",\"\r\n") != std::string::npos;
+        if (quoted) row += '"';
+        if (NeedsGuard(field)) row += Guard;
+        if (!quoted) {
             row += field;
             continue;
         }
-        row += '"';
-        for (char c : field) {
-            if (c == '"') row += '"';
-            row += c;
+        // In runs: a field may be a long text from the line.
+        for (size_t from = 0;;) {
+            const size_t quote = field.find('"', from);
+            row.append(field, from, quote == std::string::npos ? std::string::npos : quote - from);
+            if (quote == std::string::npos) break;
+            row += "\"\"";
+            from = quote + 1;
         }
         row += '"';
     }

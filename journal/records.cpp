@@ -30,7 +30,7 @@ bool SamePort(const PortInfo& info, const std::string& port) {
 // The file's header row: its first line. Empty when it has none that ends within HeaderLimit.
 // Only that line is read and parsed, for every row appended.
 CsvRowFields HeaderOf(const FileAtHand& file) {
-    for (const size_t limit : {size_t{4096}, HeaderLimit}) {
+    for (const size_t limit : {size_t{1024}, HeaderLimit}) {
         std::string head = file.Head(limit);
         const size_t end = head.find('\n');
         if (end != std::string::npos) {
@@ -91,12 +91,12 @@ bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::
             if (!file.Regular()) return CsvRow(row);
             if (file.Size() == 0) return CsvRow(RecordFields()) + CsvRow(row);
             // A file that a hand edit left without its last line break: a row of its own.
-            const std::string start = file.EndsLine() ? "" : "\r\n";
+            const char* const start = file.EndsLine() ? "" : "\r\n";
             const CsvRowFields header = HeaderOf(file);
-            if (header == RecordFields()) return start + CsvRow(row);
+            if (header == RecordFields()) return CsvRow(row).insert(0, start);
             if (HasEvery(header, RecordFields()) && number == 1) {
                 note = other + "under its columns";
-                return start + CsvRow(UnderColumns(header, row));
+                return CsvRow(UnderColumns(header, row)).insert(0, start);
             }
             elsewhere = true;
             return {};

@@ -141,7 +141,9 @@ TEST(Journal, RowsOfTwoProgramsAppendingAtOnceNeverMix) {
         child = fork();
         if (child == 0) {
             {
-                Journal journal(dir.Path(), {});
+                // Generous: every row must be written before the end gives the writer up, also
+                // in a sanitizer build on a loaded machine; a slow disk is not this test's matter.
+                Journal journal(dir.Path(), {}, std::chrono::seconds(60));
                 JobRecord record;
                 record.operation = "Load to IRD";
                 record.why = std::string(3000, c == 0 ? 'a' : 'b') + ", \"quoted\"\nand more";
