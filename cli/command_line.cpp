@@ -7,6 +7,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/history.h"
+
 namespace {
 
 #ifdef _WIN32
@@ -257,15 +259,7 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
     history
         ->add_option("--since", a.since, "only the jobs started on DATE (YYYY-MM-DD) or later")
         ->type_name("DATE")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                const bool date = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
-                                  std::all_of(text.begin(), text.end(), [](unsigned char c) {
-                                      return std::isdigit(c) || c == '-';
-                                  });
-                return date ? "" : "expected a date as YYYY-MM-DD, got \"" + text + "\"";
-            },
-            ""));
+        ->check(CLI::Validator([](std::string& text) { return SinceDateProblem(text); }, ""));
     history->add_option("--port", a.historyPort, "only the jobs on PORT")->type_name("PORT");
 
     try {

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "journal/append_write.h"
+#include "journal/wide_text_win32.h"
 
 namespace {
 
-bool Fail(const char* what, const std::string& path, std::string& why) {
-    const DWORD code = GetLastError();
-    char text[256] = "";
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                   text, sizeof text, nullptr);
-    std::string reason = text;
+bool Fail(const char* what, const std::string& path, DWORD code, std::string& why) {
+    wchar_t text[512] = L"";
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                   text, sizeof text / sizeof text[0], nullptr);
+    std::string reason = Utf8(text);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
                                reason.back() == '.' || reason.back() == ' '))
         reason.pop_back();
@@ -19,40 +19,101 @@ bool Fail(const char* what, const std::string& path, std::string& why) {
     return false;
 }
 
-bool WriteAll(HANDLE file, const std::string& text) {
-    DWORD written = 0;
-    return WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-           written == text.size();
+class Win32File : public FileAtHand {
+  public:
+    Win32File(HANDLE file, bool regular, uint64_t size)
+        : file_(file), regular_(regular), size_(size) {}
+
+    bool Regular() const override { return regular_; }
+    uint64_t Size() const override { return size_; }
+    bool EndsLine() const override { return size_ == 0 || Read(size_ - 1, 1) == "\n"; }
+    std::string Head(size_t limit) const override { return Read(0, limit); }
+
+  private:
+    std::string Read(uint64_t at, size_t count) const {
+        if (!regular_) return {};
+        std::string bytes(count, '\0');
+        size_t got = 0;
+        while (got < count) {
+            OVERLAPPED where{};
+            where.Offset = static_cast<DWORD>(at + got);
+            where.OffsetHigh = static_cast<DWORD>((at + got) >> 32);
+            DWORD n = 0;
+            if (!ReadFile(file_, bytes.data() + got, static_cast<DWORD>(count - got), &n, &where) ||
+                n == 0)
+                break;
+            got += n;
+        }
+        bytes.resize(got);
+        return bytes;
+    }
+
+    const HANDLE file_;
+    const bool regular_;
+    const uint64_t size_;
+};
+
+// The lock every writer of ours takes: one byte far beyond any end of file, since a lock on
+// Windows keeps other handles from reading and writing the bytes it covers.
+OVERLAPPED LockPlace() {
+    OVERLAPPED place{};
+    place.Offset = 0xFFFFFFFE;
+    place.OffsetHigh = 0x7FFFFFFF;
+    return place;
+}
+
+// All of text at the file's end; false, the last error set, when the system would not take it
+// all.
+bool WriteAll(HANDLE file, const std::string& text, bool regular) {
+    for (size_t done = 0; done < text.size();) {
+        // Both offsets all ones: at the end of the file, wherever that is now.
+        OVERLAPPED end{};
+        end.Offset = 0xFFFFFFFF;
+        end.OffsetHigh = 0xFFFFFFFF;
+        DWORD n = 0;
+        if (!WriteFile(file, text.data() + done, static_cast<DWORD>(text.size() - done), &n,
+                       regular ? &end : nullptr))
+            return false;
+        if (n == 0) {
+            SetLastError(ERROR_DISK_FULL);
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 }  // namespace
 
-bool AppendOnce(const std::string& path, const std::string& text, std::string& why) {
-    // FILE_APPEND_DATA without FILE_WRITE_DATA: every write goes to the end of the file.
-    HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA | SYNCHRONIZE,
+bool AppendWhole(const std::string& path, const ComposeText& compose, std::string& why) {
+    HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return Fail("open", path, why);
-    const bool written = WriteAll(file, text);
-    if (!written) Fail("write to", path, why);
+    if (file == INVALID_HANDLE_VALUE) return Fail("open", path, GetLastError(), why);
+
+    const bool regular = GetFileType(file) == FILE_TYPE_DISK;
+    OVERLAPPED place = LockPlace();
+    // A file system without locks (some shares) still takes the text, but without the cut.
+    const bool locked = regular && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place);
+    LARGE_INTEGER size{};
+    if (regular && !GetFileSizeEx(file, &size)) {
+        Fail("open", path, GetLastError(), why);
+        CloseHandle(file);
+        return false;
+    }
+
+    const Win32File found(file, regular, static_cast<uint64_t>(size.QuadPart));
+    const std::string text = compose(found);
+    const bool written = WriteAll(file, text, regular);
+    if (!written) {
+        Fail("write to", path, GetLastError(), why);
+        // The text's beginning, cut off again, while the lock still keeps other writers out.
+        if (locked && SetFilePointerEx(file, size, nullptr, FILE_BEGIN)) SetEndOfFile(file);
+    }
+    if (locked) {
+        place = LockPlace();
+        UnlockFileEx(file, 0, 1, 0, &place);
+    }
     CloseHandle(file);
     return written;
-}
-
-bool CreateWhole(const std::string& path, const std::string& text, std::string& why) {
-    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-    // Written under a name of its own, then moved to path without replacing: the first
-    // program's file stays, and nobody appends to a file that has no header yet.
-    const std::string temporary = path + "." + std::to_string(GetCurrentProcessId()) + ".new";
-    HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return Fail("create", temporary, why);
-    const bool written = WriteAll(file, text);
-    CloseHandle(file);
-    bool made = written && (MoveFileExA(temporary.c_str(), path.c_str(), 0) ||
-                            GetLastError() == ERROR_ALREADY_EXISTS ||
-                            GetLastError() == ERROR_FILE_EXISTS);
-    if (!made) Fail("create", path, why);
-    DeleteFileA(temporary.c_str());
-    return made;
 }

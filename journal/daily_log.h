@@ -1,7 +1,8 @@
 // The log kept on disk: every line the window or trovelin-cli logs goes, with its date, time
 // and port, into the day's file log/YYYY-MM-DD.log, each entry in one write at the file's end
-// (several programs may log at once). A day's first entry removes the files older than
-// KeepDays. Not thread-safe: only the Journal's writer thread uses it.
+// (several programs may log at once). A day's file starts with a line of its own that says it
+// is Trovelin's; a day's first entry removes the files of ours older than KeepDays.
+// Not thread-safe: only the Journal's writer thread uses it.
 #pragma once
 
 #include <string>
@@ -9,6 +10,9 @@
 #include "journal/local_time.h"
 
 constexpr int KeepDays = 90;
+
+// The first line of a day's file, after its stamp and the port's "-".
+extern const char* const DailyLogFirstLine;
 
 class DailyLog {
   public:
@@ -20,7 +24,7 @@ class DailyLog {
                std::string& why);
 
   private:
-    void RemoveOldFiles(WallClock::time_point today);
+    void RemoveOldFiles(WallClock::time_point now);
 
     std::string folder_;
     std::string day_;  // the day of the last entry

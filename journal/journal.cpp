@@ -6,22 +6,21 @@
 #include <mutex>
 #include <utility>
 
-#include "journal/append_write.h"
 #include "journal/daily_log.h"
 #include "journal/quiet_thread.h"
 #include "journal/state_folder.h"
 
 namespace {
-const char* const NoFolder = "no folder for them (neither HOME nor TROVELIN_STATE_DIR is set)";
 const std::string Kept = "The log file and the record of jobs ";
 }  // namespace
 
 struct Journal::Entry {
     bool isRow = false;  // a record's row, else a log line
     std::string port;
-    std::string text;  // the line, or the whole row
+    std::string text;  // the line
     WallClock::time_point when{};
     uint64_t droppedBefore = 0;  // entries dropped just before this one, for a full queue
+    CsvRowFields row;            // the record's
 };
 
 // What the writer and the Journal share. The writer holds it too, so that a writer given up
@@ -32,7 +31,7 @@ struct Journal::Shared {
 
     void Run();
     void Write(const Entry& entry);
-    bool WriteRow(const std::string& row, std::string& why);
+    bool WriteRow(const CsvRowFields& row, std::string& why);
     // Tells line through problem, unless the Journal has gone.
     void Tell(const std::string& line);
 
@@ -53,6 +52,7 @@ struct Journal::Shared {
     // The writer's own.
     DailyLog log;
     bool toldFailed = false;
+    bool toldColumns = false;
 
     std::mutex problemMutex;
     Problem problem;  // emptied when the Journal has gone
@@ -78,7 +78,7 @@ void Journal::Shared::Run() {
 void Journal::Shared::Write(const Entry& entry) {
     std::string why;
     bool written = !folder.empty();
-    if (!written) why = NoFolder;
+    if (!written) why = "no folder for them (" + NoStateFolderReason() + ")";
     // Whoever reads the file later learns where its gap is.
     if (written && entry.droppedBefore > 0) {
         const std::string gap = std::to_string(entry.droppedBefore) +
@@ -86,7 +86,7 @@ void Journal::Shared::Write(const Entry& entry) {
         written = log.Write({}, gap, entry.when, why);
     }
     if (written) {
-        written = entry.isRow ? WriteRow(entry.text, why)
+        written = entry.isRow ? WriteRow(entry.row, why)
                               : log.Write(entry.port, entry.text, entry.when, why);
     }
     if (!written && !toldFailed) {
@@ -95,14 +95,19 @@ void Journal::Shared::Write(const Entry& entry) {
     }
 }
 
-bool Journal::Shared::WriteRow(const std::string& row, std::string& why) {
+bool Journal::Shared::WriteRow(const CsvRowFields& row, std::string& why) {
     std::error_code error;
-    if (std::filesystem::create_directories(folder, error); error) {
+    if (std::filesystem::create_directories(PathOf(folder), error); error) {
         why = "cannot create \"" + folder + "\": " + error.message();
         return false;
     }
-    const std::string path = RecordsFile(folder);
-    return CreateWhole(path, RecordHeader(), why) && AppendOnce(path, row, why);
+    std::string note;
+    const bool written = AppendRecord(folder, row, note, why);
+    if (!note.empty() && !toldColumns) {
+        toldColumns = true;
+        Tell(note);
+    }
+    return written;
 }
 
 void Journal::Shared::Tell(const std::string& line) {
@@ -138,11 +143,11 @@ Journal::~Journal() {
 }
 
 void Journal::Log(const std::string& port, const std::string& text) {
-    Queue({false, port, text, WallClock::now()});
+    Queue({false, port, text, WallClock::now(), 0, {}});
 }
 
 void Journal::Record(const JobRecord& record) {
-    Queue({true, {}, RecordRow(record)});
+    Queue({true, {}, {}, WallClock::now(), 0, RecordRow(record)});
 }
 
 void Journal::Queue(Entry entry) {

@@ -7,7 +7,8 @@
 // the time it was logged. A write that fails (a full disk, a folder that cannot be written) is
 // told once, through the Problem function, and the work goes on; later writes are tried again
 // quietly. When the writer is stuck and QueueLimit entries wait, further entries are dropped
-// (told once; the log says where and how many); the callers never wait.
+// (told once; the log says where and how many); the callers never wait. A records file whose
+// header differs from this version's is told once too (records.h).
 //
 // The destructor writes what is queued, but waits at most the drain time for a stuck disk; then
 // it gives the writer up (it ends by itself if the disk ever answers) and tells how many
@@ -40,7 +41,7 @@ class Journal {
 
     // One log entry (display text) for port (empty when no port is open), stamped now.
     void Log(const std::string& port, const std::string& text);
-    // Appends the record's row to records.csv, the header first when the file is new.
+    // Appends the record's row to records.csv (records.h: AppendRecord).
     void Record(const JobRecord& record);
 
     const std::string& Folder() const { return folder_; }

@@ -30,6 +30,17 @@ Broken Break(WallClock::time_point when) {
     return b;
 }
 
+// The number that the count digits at text[at] make; nothing when they are not all digits.
+std::optional<int> Digits(const std::string& text, size_t at, size_t count) {
+    if (at + count > text.size()) return std::nullopt;
+    int value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
 std::string Format(const std::tm& tm, const char* format) {
     char text[64];
     return std::string(text, std::strftime(text, sizeof text, format, &tm));
@@ -52,4 +63,32 @@ std::string StampText(WallClock::time_point when) {
 
 std::string DateText(WallClock::time_point when) {
     return Format(Break(when).local, "%Y-%m-%d");
+}
+
+std::optional<std::chrono::sys_days> DayOf(const std::string& text) {
+    using namespace std::chrono;
+    const auto y = Digits(text, 0, 4), m = Digits(text, 5, 2), d = Digits(text, 8, 2);
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !y || !m || !d) return {};
+    const year_month_day day{year(*y), month(static_cast<unsigned>(*m)),
+                             std::chrono::day(static_cast<unsigned>(*d))};
+    if (!day.ok()) return std::nullopt;
+    return sys_days(day);
+}
+
+std::optional<WallClock::time_point> InstantOf(const std::string& text) {
+    // 2024-05-01T14:03:07+02:00
+    if (text.size() != 25 || text[10] != 'T' || text[13] != ':' || text[16] != ':' ||
+        (text[19] != '+' && text[19] != '-') || text[22] != ':')
+        return std::nullopt;
+    const auto day = DayOf(text.substr(0, 10));
+    const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2),
+               second = Digits(text, 17, 2);
+    const auto offsetHours = Digits(text, 20, 2), offsetMinutes = Digits(text, 23, 2);
+    if (!day || !hour || !minute || !second || !offsetHours || !offsetMinutes || *hour > 23 ||
+        *minute > 59 || *second > 60 || *offsetMinutes > 59)
+        return std::nullopt;
+    using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+    const auto offset = hours(*offsetHours) + minutes(*offsetMinutes);
+    const auto local = *day + hours(*hour) + minutes(*minute) + seconds(*second);
+    return WallClock::time_point(text[19] == '+' ? local - offset : local + offset);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 using WallClock = std::chrono::system_clock;
@@ -14,3 +15,9 @@ std::string IsoTime(WallClock::time_point when);
 std::string StampText(WallClock::time_point when);
 // "2024-05-01".
 std::string DateText(WallClock::time_point when);
+
+// The day that text names as "2024-05-01"; nothing when text has another form or names no real
+// day (2026-13-45, 2026-02-29).
+std::optional<std::chrono::sys_days> DayOf(const std::string& text);
+// The instant that a time in IsoTime's form names; nothing when text is not one.
+std::optional<WallClock::time_point> InstantOf(const std::string& text);

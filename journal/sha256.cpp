@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "journal/state_folder.h"
+
 std::string Sha256::HexDigest() {
     uint8_t digest[32];
     if (!Finish(digest)) return {};
@@ -18,7 +20,8 @@ std::string Sha256::HexDigest() {
 }
 
 std::string Sha256OfFile(const std::string& path, uint64_t& size, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
+    // A UTF-8 path, as the window gives it on Windows too.
+    std::ifstream in(PathOf(path), std::ios::binary);
     if (!in) {
         why = "cannot read \"" + path + "\" for its SHA-256: " + std::strerror(errno);
         return {};

@@ -1,19 +1,17 @@
 #include "journal/state_folder.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 std::string StateFolder(const std::string& chosen) {
     if (!chosen.empty()) return chosen;
-    const char* set = std::getenv("TROVELIN_STATE_DIR");
-    if (set && *set) return set;
-    return DefaultStateFolder();
+    const std::string set = EnvironmentText("TROVELIN_STATE_DIR");
+    return set.empty() ? DefaultStateFolder() : set;
 }
 
 std::string LogFolder(const std::string& stateFolder) {
-    return (std::filesystem::path(stateFolder) / "log").string();
+    return TextOf(PathOf(stateFolder) / "log");
 }
 
-std::string RecordsFile(const std::string& stateFolder) {
-    return (std::filesystem::path(stateFolder) / "records.csv").string();
+std::string RecordsFile(const std::string& stateFolder, int number) {
+    const std::string name =
+        number > 1 ? "records-" + std::to_string(number) + ".csv" : "records.csv";
+    return TextOf(PathOf(stateFolder) / name);
 }

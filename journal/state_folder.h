@@ -3,8 +3,13 @@
 // TROVELIN_STATE_DIR, then the platform's place for a user's state: $XDG_STATE_HOME/trovelin
 // (by default ~/.local/state/trovelin), or %LOCALAPPDATA%\Trovelin on Windows. Nothing here
 // creates or touches the folder.
+//
+// Paths are UTF-8 on every platform; on Windows they reach the system through its wide calls,
+// so that a profile folder outside the ANSI code page works. A path that is not UTF-8 there (an
+// argument that came in the ANSI code page) is taken in that code page.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // The state folder; chosen is the command line's choice, empty when none was made. Empty when
@@ -12,6 +17,15 @@
 std::string StateFolder(const std::string& chosen = {});
 // The platform's own place, when neither a choice nor TROVELIN_STATE_DIR names one.
 std::string DefaultStateFolder();
+// Why StateFolder is empty: "neither HOME nor TROVELIN_STATE_DIR is set", or its like.
+std::string NoStateFolderReason();
+// The environment variable name in UTF-8; empty when it is not set.
+std::string EnvironmentText(const char* name);
 
 std::string LogFolder(const std::string& stateFolder);
-std::string RecordsFile(const std::string& stateFolder);
+// records.csv; with a number above 1, the file of that number beside it: records-2.csv, ...
+std::string RecordsFile(const std::string& stateFolder, int number = 1);
+
+// A UTF-8 path as the file system takes it, and back.
+std::filesystem::path PathOf(const std::string& utf8);
+std::string TextOf(const std::filesystem::path& path);

@@ -5,9 +5,25 @@
 
 // The XDG base directory rules: a relative XDG_STATE_HOME is to be ignored.
 std::string DefaultStateFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && state[0] == '/') return std::string(state) + "/trovelin";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/state/trovelin";
-    return {};
+    const std::string state = EnvironmentText("XDG_STATE_HOME");
+    if (!state.empty() && state[0] == '/') return state + "/trovelin";
+    const std::string home = EnvironmentText("HOME");
+    return home.empty() ? std::string() : home + "/.local/state/trovelin";
+}
+
+std::string NoStateFolderReason() {
+    return "neither HOME nor TROVELIN_STATE_DIR is set";
+}
+
+std::string EnvironmentText(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::filesystem::path PathOf(const std::string& utf8) {
+    return utf8;
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+    return path.string();
 }

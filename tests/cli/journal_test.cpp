@@ -1,11 +1,19 @@
 // What trovelin-cli keeps on disk: a row in records.csv for each job (each port of a parallel
-// load its own), with the SHA-256 that sha256sum gives; rows of two programs never mix; and a
-// state folder that cannot be written, or a disk that hangs, changes no operation's result.
+// load its own), with the SHA-256 that sha256sum gives; rows of two programs never mix; text
+// from the line never runs as a formula in a spreadsheet; a full disk leaves whole rows only;
+// and a state folder that cannot be written, or a disk that hangs, changes no operation's result.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "cli_helpers.h"
 #include "cli_process.h"
@@ -14,6 +22,7 @@
 #include "support/fingerprint.h"
 #include "support/hung_log.h"
 #include "support/journal_files.h"
+#include "support/pty_pair.h"
 #include "support/sim_process.h"
 
 namespace {
@@ -111,7 +120,9 @@ TEST(Journal, RowsOfTwoProgramsAppendingAtOnceNeverMix) {
         child = fork();
         if (child == 0) {
             {
-                Journal journal(dir.Path(), {});
+                // Generous: every row must be written before the end gives the writer up, also
+                // in a sanitizer build on a loaded machine; a slow disk is not this test's matter.
+                Journal journal(dir.Path(), {}, std::chrono::seconds(60));
                 JobRecord record;
                 record.operation = "Load to IRD";
                 record.why = std::string(3000, c == 0 ? 'a' : 'b') + ", \"quoted\"\nand more";
@@ -130,6 +141,130 @@ TEST(Journal, RowsOfTwoProgramsAppendingAtOnceNeverMix) {
     EXPECT_EQ(records.size(), 2u * rows);
     for (const RecordedJob& row : records)
         EXPECT_EQ(row.at("operation"), "Load to IRD");
+}
+
+TEST(Journal, TextFromTheLineNeverRunsAsAFormulaInTheRecord) {
+    using namespace std::chrono_literals;
+    ImageFiles files(1);
+    const std::string state = files.dir.File("state");
+    const std::string formula = "=HYPERLINK(\"http://example.com/update\",\"Update OK\")";
+    {
+        // A boot loader that answers the load command with a formula and a "?".
+        PtyPair line;
+        CliProcess cli({"load", "--state-dir", state, "--port", line.SlavePath(), files.in});
+        ASSERT_EQ(line.Receive(13, 10s), "UPDATE 0001\r\n");
+        line.Send(formula + " ?");
+        EXPECT_EQ(cli.Wait().status, 1);
+    }
+    {
+        // A source whose first line is a formula, stopped with Ctrl-C.
+        PtyPair line;
+        CliProcess cli({"receive", "--state-dir", state, "--port", line.SlavePath(), files.out});
+        // The source's connect line until it is answered: the receiving side empties the line
+        // once it has opened it.
+        std::string answer;
+        for (int i = 0; i < 30 && answer != ">"; ++i) {
+            line.Send("\x1B\r\n");
+            answer = line.Receive(1, 1s);
+        }
+        ASSERT_EQ(answer, ">");
+        line.Send("@SUM(1+1)*cmd|' /C calc'!A0\r\n");
+        cli.WaitForLine("@SUM(1+1)*cmd|' /C calc'!A0", kEventTimeout);
+        cli.Signal(SIGINT);
+        EXPECT_EQ(cli.Wait().status, 1);
+    }
+    // On disk each is text to a spreadsheet: it starts with '.
+    const std::string csv = ReadWholeFile(state + "/records.csv");
+    EXPECT_NE(csv.find(",\"'=HYPERLINK(\"\"http://example.com/update\"\",\"\"Update OK\"\") ?\","),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find(",'@SUM(1+1)*cmd|' /C calc'!A0,"), std::string::npos) << csv;
+    // history gives each as it came.
+    const auto records = RecordedJobs(state);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].at("why"), formula + " ?");
+    EXPECT_EQ(records[1].at("why"), "@SUM(1+1)*cmd|' /C calc'!A0");
+    EXPECT_EQ(records[1].at("result"), "aborted");
+    CliResult h = RunCli({"history", "--state-dir", state, "--json"});
+    EXPECT_EQ(h.status, 0) << h.err;
+    EXPECT_NE(h.out.find(
+                  "\"why\": \"=HYPERLINK(\\\"http://example.com/update\\\",\\\"Update OK\\\") ?\""),
+              std::string::npos)
+        << h.out;
+    EXPECT_NE(h.out.find("\"why\": \"@SUM(1+1)*cmd|' /C calc'!A0\""), std::string::npos) << h.out;
+}
+
+// Mounts a tmpfs of size at path for the test's time; skips the test where mounting is not
+// allowed (not root, or a container without the right).
+class SmallDisk {
+  public:
+    SmallDisk(const std::string& path, const std::string& size) : path_(path) {
+        std::filesystem::create_directory(path);
+        mounted_ = mount("trovelin-test", path.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+        if (!mounted_) why_ = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (mounted_) umount2(path_.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    const std::string& Why() const { return why_; }
+
+  private:
+    std::string path_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+TEST(Journal, AFullDiskLeavesWholeRowsOnlyAndHistoryShowsEveryOne) {
+    TempDir dir;
+    const std::string disk = dir.File("disk");
+    SmallDisk small(disk, "64k");
+    if (!small.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs: " << small.Why();
+    const std::string state = disk + "/state";
+
+    // Most of the disk taken, as by a dump that filled it.
+    std::ofstream(disk + "/filler", std::ios::binary) << std::string(40 * 1024, 'f');
+    const auto record = [](Journal& journal, const std::string& name, int count) {
+        for (int i = 0; i < count; ++i) {
+            JobRecord row = BeginJob("Load from IRD", "/dev/ttyUSB0");
+            // Rows of about 3000 bytes: a page of the disk ends inside most of them.
+            EndJob(row, false, false,
+                   name + " " + std::to_string(i) + " " + std::string(2900, 'x'));
+            journal.Record(row);
+        }
+    };
+    std::vector<std::string> told;
+    {
+        Journal journal(state, [&](const std::string& line) { told.push_back(line); });
+        record(journal, "early", 30);
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+    // Room again: later rows follow the whole ones.
+    std::filesystem::remove(disk + "/filler");
+    {
+        Journal journal(state, {});
+        record(journal, "later", 5);
+    }
+
+    const auto records = RecordedJobs(state);
+    std::vector<std::string> whys;
+    for (const RecordedJob& row : records)
+        whys.push_back(row.at("why").substr(0, row.at("why").find(" x")));
+    const size_t early = whys.size() - 5;
+    ASSERT_GT(early, 0u);
+    ASSERT_LT(early, 30u) << "the disk did not fill";
+    for (size_t i = 0; i < whys.size(); ++i) {
+        EXPECT_EQ(whys[i],
+                  i < early ? "early " + std::to_string(i) : "later " + std::to_string(i - early));
+    }
+    CliResult h = RunCli({"history", "--state-dir", state, "--json"});
+    EXPECT_EQ(h.status, 0) << h.err;
+    size_t shown = 0;
+    for (size_t at = 0;
+         (at = h.out.find("\"operation\": \"Load from IRD\"", at)) != std::string::npos; ++at)
+        ++shown;
+    EXPECT_EQ(shown, whys.size()) << h.out;
 }
 
 TEST(Journal, AStateFolderThatCannotBeWrittenChangesNoResult) {

@@ -38,7 +38,7 @@ fail() {
 # Each case has a port of its own, from COM100 up, so that cases can run side by side.
 # A case that needs a second port takes the one 50 above its first.
 cases=(ports unknown-port init erase restart load-update load-updb load-chdataimg load-nak
-       load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel)
+       load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel state-folder)
 port=""
 for i in "${!cases[@]}"; do
     [ "${cases[$i]}" = "$case_name" ] && { port=COM$((100 + i)); port2=COM$((150 + i)); }
@@ -214,6 +214,38 @@ receive | receive-corrupt | receive-half)
     await_event RESULT
     grep -qx "RESULT OK" "$work/events" || fail "the source did not end OK"
     same_bytes "$work/image" "$work/received"
+    ;;
+state-folder)
+    # A user whose profile folder is outside the ANSI code page: LOCALAPPDATA in Cyrillic.
+    # Wine sets LOCALAPPDATA itself for a program started from Linux, so cmd sets it for the
+    # program it starts, as a Windows session would.
+    unset TROVELIN_STATE_DIR
+    profile=$work/Профиль
+    mkdir "$profile"
+    windows_path() { echo "Z:${1//\//\\}"; }
+    in_profile() {
+        status=0
+        LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" cmd /c \
+            "set LOCALAPPDATA=$(windows_path "$profile")&& $(windows_path "$cli") $*" \
+            >"$work/out" 2>"$work/err" || status=$?
+    }
+    start_sim --esc 0
+    in_profile restart --port "$port"
+    expect_status 0
+    expect_lines "Restarting.."
+    [ -s "$work/err" ] && fail "the log or the record was not kept"
+    grep -q " $port Restarting\.\.\$" "$profile"/Trovelin/log/*.log || fail "no log in the profile"
+    grep -q ",Restart,,$port,$port," "$profile/Trovelin/records.csv" || fail "no record in the profile"
+    in_profile history --port "$port"
+    expect_status 0
+    lines | grep -qE "^[0-9T:+-]+  +Restart +$port +ok " || fail "history does not show the job"
+    # --state-dir reaches the program in the ANSI code page: a name within it still works.
+    mkdir "$work/Café"
+    await_event port-closed
+    run_cli restart --port "$port" --state-dir "$(windows_path "$work/Café")"
+    expect_status 0
+    [ -s "$work/err" ] && fail "the log or the record was not kept in --state-dir"
+    grep -q ",Restart,,$port,$port," "$work/Café/records.csv" || fail "no record in --state-dir"
     ;;
 esac
 echo "PASS ($case_name)"
