@@ -1,7 +1,11 @@
 // Receiving an image from a source receiver: against the virtual receiver in its source role,
 // and against an in-test source where the answers to single lines matter.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <thread>
@@ -9,6 +13,7 @@
 #include "support/pty_pair.h"
 #include "support/sim_process.h"
 #include "transfer/receive_file.h"
+#include "transfer/transfer_block.h"
 #include "transfer_fixture.h"
 
 using namespace std::chrono_literals;
@@ -81,26 +86,6 @@ TEST_F(ReceiveTest, TakesTheAnnouncedImageForEachCommandForm) {
     }
 }
 
-TEST_F(ReceiveTest, ABrokenBlockIsAnsweredWithNakAndTakenAgain) {
-    // A corrupt block, and a block that stops halfway: the second costs one quiet wait, not
-    // a time-out for every missing byte.
-    for (const char* fault : {"--corrupt-block", "--stall-in-block"}) {
-        SCOPED_TRACE(fault);
-        report.Clear();
-        const std::string bytes = PatternBytes(4000);
-        StartSource(bytes, {fault, "2"});
-        ASSERT_TRUE(file.CreateEmpty());
-        auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(Receive());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
-        EXPECT_EQ(sim->WaitForLine("RESULT", 10s), "RESULT OK");
-        EXPECT_EQ(Saved(), bytes);
-        EXPECT_TRUE(report.Logged("Retrie"));
-        EXPECT_EQ(report.ProgressCounts(), (std::vector<uint32_t>{1024, 2048, 3072, 4000}));
-        ClosePort(port);
-    }
-}
-
 // Faults of real sources that a receive gets through: the image arrives byte for byte, and the
 // log shows what happened (line, times).
 namespace {
@@ -125,11 +110,19 @@ TEST_P(ReceiveThroughFault, StoresEachBlockOnceInItsPlace) {
     const RecoveryCase& c = GetParam();
     const std::string bytes = PatternBytes(c.size);
     StartSource(bytes, c.fault);
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Receive());
+    // A broken block costs one quiet wait, not a read time-out for each byte it lacks (about
+    // 17 minutes for a whole block); generous for the thirty waits of the slowest case.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 120s);
     EXPECT_TRUE(Saved() == bytes) << "the received file differs";
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"saved.img", "source.img"}));
     EXPECT_EQ(report.Lines().back(), "Done");
     EXPECT_EQ(report.Count(c.line), c.count);
+    std::vector<uint32_t> stored;  // each block once, in order
+    for (uint32_t end = 1024; end < c.size + 1024; end += 1024)
+        stored.push_back(std::min<uint32_t>(end, c.size));
+    EXPECT_EQ(report.ProgressCounts(), stored);
     EXPECT_EQ(sim->WaitForLine("RESULT", 10s), "RESULT OK");
 }
 
@@ -138,8 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A silence of 1.5 s before each block is no reason to ask again.
         RecoveryCase{"PauseBeforeEveryBlock", {"--pause-before-blocks", "1500"}, 4000, "Retrie", 0},
-        // The NAK waits until the rest of the block has come, so it never crosses it.
-        RecoveryCase{"StallThatResumes", {"--pause-in-block", "2:1200"}, 4000, "Retrie", 1},
+        RecoveryCase{"CorruptBlock", {"--corrupt-block", "2"}, 4000, "Retrie", 1},
+        // Half a block, then nothing: asked for again once the line is quiet.
+        RecoveryCase{"HalfABlock", {"--stall-in-block", "2"}, 4000, "Retrie", 1},
+        // The NAK waits until the rest of the block has come, so it never crosses it. The stall
+        // must outlast the port's interval time-out (500 ms), which ends the read short, and
+        // end before the quiet wait after it can (an empty read of about a second more): a
+        // second leaves about half a second on either side to a loaded machine.
+        RecoveryCase{"StallThatResumes", {"--pause-in-block", "2:1000"}, 4000, "Retrie", 1},
         RecoveryCase{"LostAck",
                      {"--lose-ack", "2"},
                      4000,
@@ -249,11 +248,41 @@ TEST_F(ReceiveTest, AFileThatCannotBeWrittenIsNeverDone) {
                                          "\": No such file or directory; nothing is stored");
 }
 
+// A pipe is written into, never replaced: a program that reads it gets the image byte for byte;
+// with none reading, the receive says so instead of waiting for one.
+TEST_F(ReceiveTest, APipeIsWrittenIntoNeverReplaced) {
+    const std::string bytes = PatternBytes(5000);
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    StartSource(bytes);
+    file.Assign(pipe);
+    EXPECT_FALSE(Receive());
+    EXPECT_EQ(report.Lines().back(),
+              "Cannot write \"" + pipe + "\": no program reads from it; nothing is stored");
+    ClosePort(port);
+
+    report.Clear();
+    // Open for writing too, so that the test's open waits for no writer.
+    const int reader = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    StartSource(bytes);
+    file.Assign(pipe);
+    EXPECT_TRUE(Receive());
+    std::string got(bytes.size() + 1, '\0');  // what the pipe holds, the image fits in it
+    got.resize(std::max<ssize_t>(read(reader, got.data(), got.size()), 0));
+    close(reader);
+    EXPECT_TRUE(got == bytes) << "the pipe got " << got.size() << " bytes";
+    struct stat info;
+    ASSERT_EQ(lstat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"pipe", "source.img"}));
+}
+
 TEST_F(ReceiveTest, AbortDuringTheBlocksBeepsAndSaysSo) {
-    StartSource(PatternBytes(100 * 1024), {"--stall-in-block", "3"});
+    StartSource(PatternBytes(100 * 1024), {"--hang-at-block", "3"});
     ASSERT_TRUE(file.CreateEmpty());
     auto receiving = std::async(std::launch::async, [&] { return Receive(); });
-    sim->WaitForLine("block 3 sent half", 20s);
+    sim->WaitForLine("hang 3", 20s);
     report.Stop(port);
     EXPECT_FALSE(receiving.get());
     EXPECT_TRUE(report.Logged("Read aborted"));
@@ -271,7 +300,7 @@ class ReceivePeerTest : public TransferFixture {
         file.Assign(dir.File("saved.img"));
         receiving =
             std::async(std::launch::async, [this] { return ReceiveFile(port, file.Name(), report); });
-        AwaitRead();  // the receiver clears the line before it listens
+        ASSERT_TRUE(AwaitRead());  // the receiver clears the line before it listens
     }
     void TearDown() override {
         report.Stop(port);
@@ -279,11 +308,13 @@ class ReceivePeerTest : public TransferFixture {
         TransferFixture::TearDown();
     }
 
-    void AwaitRead() {
+    // Whether the receiver's read is pending on the port within a generous bound.
+    bool AwaitRead() {
         auto end = std::chrono::steady_clock::now() + 10s;
         while (PendingRequests(port) == 0 && std::chrono::steady_clock::now() < end) {
             std::this_thread::yield();
         }
+        return PendingRequests(port) > 0;
     }
 
     // Sends a line and returns what came back: the answer expected, once it is whole, and
@@ -336,9 +367,37 @@ TEST_F(ReceivePeerTest, APortThatGoesAwayIsSaidInPlainWords) {
     EXPECT_EQ(report.portGone, 1);
 }
 
+// All blocks came, and then the image cannot take the chosen name (a folder has taken it
+// meanwhile): the whole image is kept where it was written, and the log says where; no "Done".
+TEST_F(ReceivePeerTest, AnImageThatCannotBePutInPlaceIsKeptAndNamed) {
+    const std::string chosen = dir.File("saved.img");
+    EXPECT_EQ(Ask("UPDATE 0400\r\n", "\r\n\r\nC"), "\r\n\r\nC");
+    ASSERT_EQ(mkdir(chosen.c_str(), 0755), 0);
+    const std::string image = PatternBytes(TransferBufferSize);
+    std::copy(image.begin(), image.end(), TransferBuffer);
+    const TransferBlock block = MakeTransferBlock(1);
+    line.Send(std::string(block.begin(), block.end()));
+    EXPECT_EQ(line.Receive(1, 10s), "\x06");
+    EXPECT_FALSE(receiving.get());
+
+    const auto lines = report.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3],
+              "Cannot put the received image in place as \"" + chosen +
+                  "\": Is a directory; transfer stopped");
+    const std::string keptLine = lines[lines.size() - 2], opening = "The whole image is kept as \"";
+    ASSERT_EQ(keptLine.rfind(opening, 0), 0u) << keptLine;
+    const std::string kept = keptLine.substr(opening.size(), keptLine.size() - opening.size() - 1);
+    EXPECT_EQ(lines.back(), "The file \"" + chosen + "\" is left unchanged");
+    EXPECT_FALSE(report.Logged("Done"));
+    EXPECT_TRUE(ReadWholeFile(kept) == image) << "the kept file is not the image";
+    EXPECT_EQ(dir.Names(),
+              (std::vector<std::string>{kept.substr(dir.Path().size() + 1), "saved.img"}));
+}
+
 TEST_F(ReceivePeerTest, AbortDuringTheDialogueEndsWithoutALine) {
     EXPECT_EQ(Ask("\x1B\r\n", ">", 1), ">");
-    AwaitRead();
+    ASSERT_TRUE(AwaitRead());
     report.Stop(port);
     EXPECT_FALSE(receiving.get());
     EXPECT_EQ(report.Lines(), std::vector<std::string>{"Ack Connect"});
