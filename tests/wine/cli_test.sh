@@ -38,7 +38,8 @@ fail() {
 # Each case has a port of its own, from COM100 up, so that cases can run side by side.
 # A case that needs a second port takes the one 50 above its first.
 cases=(ports unknown-port init erase restart load-update load-updb load-chdataimg load-nak
-       load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel)
+       load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel receive-unicode
+       receive-read-only receive-killed)
 port=""
 for i in "${!cases[@]}"; do
     [ "${cases[$i]}" = "$case_name" ] && { port=COM$((100 + i)); port2=COM$((150 + i)); }
@@ -214,6 +215,48 @@ receive | receive-corrupt | receive-half)
     await_event RESULT
     grep -qx "RESULT OK" "$work/events" || fail "the source did not end OK"
     same_bytes "$work/image" "$work/received"
+    ;;
+receive-unicode)
+    # A name outside the ANSI code pages, from the command line to the file.
+    make_image "$work/image" 5000
+    mkdir "$work/images"
+    start_sim --role source --once --in "$work/image"
+    run_cli receive --port "$port" "$work/images/приём-图.img"
+    expect_status 0
+    expect_line "Done"
+    await_event RESULT
+    same_bytes "$work/image" "$work/images/приём-图.img"
+    [ "$(ls -A "$work/images")" = приём-图.img ] || fail "the folder holds $(ls -A "$work/images")"
+    ;;
+receive-read-only)
+    # Refused before the port is opened; the file keeps what it held.
+    printf 'an earlier image' >"$work/master.img"
+    chmod 444 "$work/master.img"
+    run_cli receive --port "$port" "$work/master.img"
+    expect_status 2
+    grep -q 'it is read-only' "$work/err" || fail "no reason given"
+    [ "$(cat "$work/master.img")" = "an earlier image" ] || fail "the file was changed"
+    ;;
+receive-killed)
+    # A receive killed in the middle leaves its part file; the next receive into the folder
+    # removes it, and only it.
+    make_image "$work/image" 20000
+    mkdir "$work/images"
+    start_sim --role source --in "$work/image" --hang-at-block 3
+    LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" receive --port "$port" \
+        "$work/images/first.img" >"$work/out" 2>"$work/err" &
+    cli_pid=$!
+    pids+=("$cli_pid")
+    await_event "hang 3"
+    kill -KILL "$cli_pid"
+    wait "$cli_pid" || true
+    [ "$(ls -A "$work/images" | grep -c '\.part$')" -eq 1 ] || fail "no part file was left"
+    start_sim --on "$port2" "$work/events2" --role source --once --in "$work/image"
+    run_cli receive --port "$port2" "$work/images/second.img"
+    expect_status 0
+    expect_line "Done"
+    same_bytes "$work/image" "$work/images/second.img"
+    [ "$(ls -A "$work/images")" = second.img ] || fail "the folder holds $(ls -A "$work/images")"
     ;;
 esac
 echo "PASS ($case_name)"

@@ -62,12 +62,14 @@ await_event boot stored
 cmp -s "$work/image.img" "$work/stored.img" || fail "the stored image differs from the one loaded"
 await "Save as... to be usable" 30 usable 6 267 59 25
 
-# Save as..., under a name Windows holds in UTF-16, then the source's port typed into the
-# selector, then Load from IRD: the image received is the source's, byte for byte.
+# Save as..., under a name Windows holds in UTF-16 (choosing it makes no file), then the
+# source's port typed into the selector, then Load from IRD: the image received is the
+# source's, byte for byte.
 received=$work/приём.img
 click 35 279
 choose_file "Save As" "$received"
-await "the file to receive into" 30 test -f "$received"
+await "the dialog \"Save As\" to close" 30 sh -c "! xdotool search --onlyvisible --name '^Save As\$'"
+[ ! -e "$received" ] || fail "Save as... made the file"
 click 40 243
 xdotool key End shift+Home
 xdotool type --delay 20 COM201
