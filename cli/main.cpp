@@ -32,10 +32,10 @@
 #include "transfer/receive_file.h"
 #include "transfer/replacing_file.h"
 #ifdef _WIN32
-#include <shellapi.h>
-
 #include "serial/windows_api.h"
 #include "transfer/file_names.h"
+
+#include <shellapi.h>  // after windows.h, which it needs
 #endif
 
 namespace {
@@ -98,8 +98,9 @@ int Receive(const Arguments& a, int port, Output& out, JobRecord& record) {
     const bool received = ReceiveFile(port, a.file, report, a.timeout);
     Summarize(report, "Received", out);
     EndTransferRecord(record, received, report);
-    if (received) {
-        // The stored file's fingerprint, read back once it is in place: what is on the disk.
+    if (received && !WrittenInPlace(a.file)) {
+        // The stored file's fingerprint, read back once it is in place: what is on the disk. A
+        // device or a pipe gives back nothing of it, or never ends.
         out.Log(FingerprintOfFile(a.file, record.sha256));
     }
     return received ? ExitOk : ExitFailed;

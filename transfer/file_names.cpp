@@ -17,8 +17,8 @@ fs::path PathOf(const std::string& name) {
 std::string NameOf(const fs::path& path) {
     const std::wstring& wide = path.native();
     const int size = static_cast<int>(wide.size());
-    std::string name(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr),
-                     '\0');
+    std::string name(
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, name.data(), static_cast<int>(name.size()),
                         nullptr, nullptr);
     return name;

@@ -38,8 +38,8 @@ std::string MachineTag() {
 // plainly not an image.
 std::string PartName(const std::string& folder, unsigned count) {
     const std::string name = PartPrefix + MachineTag() + "-" +
-                             std::to_string(replacing::ProcessId()) + "-" +
-                             std::to_string(count) + PartSuffix;
+                             std::to_string(replacing::ProcessId()) + "-" + std::to_string(count) +
+                             PartSuffix;
     return NameOf(PathOf(folder) / PathOf(name));
 }
 
@@ -55,7 +55,8 @@ bool Digits(const std::string& text) {
 unsigned long PartMaker(const std::string& entry, const std::string& tag) {
     const std::string head = PartPrefix + tag + "-";
     if (entry.rfind(head, 0) != 0 || !EndsWith(entry, PartSuffix)) return 0;
-    const std::string numbers = entry.substr(head.size(), entry.size() - head.size() - PartSuffix.size());
+    const std::string numbers =
+        entry.substr(head.size(), entry.size() - head.size() - PartSuffix.size());
     const size_t dash = numbers.find('-');
     if (dash == std::string::npos || !Digits(numbers.substr(0, dash)) ||
         !Digits(numbers.substr(dash + 1))) {
@@ -186,6 +187,12 @@ bool ReplacingFile::Discard() {
     std::error_code error;
     if (fs::remove(PathOf(name), error) || !error) return true;
     return Fail("Cannot remove \"" + name + "\": " + error.message());
+}
+
+bool WrittenInPlace(const std::string& target) {
+    std::string final, why;
+    return replacing::FinalName(target, final, why) &&
+           replacing::Look(final).kind == Kind::InPlace;
 }
 
 bool CanReceiveInto(const std::string& target, std::string& why) {

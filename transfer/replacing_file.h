@@ -3,7 +3,7 @@
 // A regular file, or a name that does not exist yet, is replaced only by a whole image: the
 // image is written into a part file of its own in the same folder, so that putting it in place
 // is one atomic rename. The part file's name does not grow with the chosen one (any name the
-// system allows can be chosen): ".trovelin-MACHINE-PID-N.part", created exclusively, readable
+// system allows can be chosen): ".trovelin-HOST-PID-N.part", created exclusively, readable
 // by no one else while it is written when it is to replace a file. PutInPlace puts it on the
 // disk, gives it the mode of the file it replaces (run as root, its owner and group too; on
 // Windows its attributes) and renames it over the file. A receive that ends any other way
@@ -80,3 +80,7 @@ class ReplacingFile {
 
 // Whether a receive can put an image where target names; why not in why. Changes nothing.
 bool CanReceiveInto(const std::string& target, std::string& why);
+
+// Whether a receive writes into what target names (a device, a pipe): then there is no file to
+// read the image back from.
+bool WrittenInPlace(const std::string& target);

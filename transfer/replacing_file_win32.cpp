@@ -31,7 +31,8 @@ std::string SystemText(DWORD error) {
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string result = length ? NameOf(std::wstring(text, length)) : "error " + std::to_string(error);
+    std::string result =
+        length ? NameOf(std::wstring(text, length)) : "error " + std::to_string(error);
     LocalFree(text);
     while (!result.empty() && (result.back() == '\n' || result.back() == '\r' ||
                                result.back() == ' ' || result.back() == '.')) {
@@ -66,9 +67,9 @@ bool FinalName(const std::string& name, std::string& final, std::string& why) {
         return true;
     }
     // A link: the file it leads to is replaced, not the link.
-    HANDLE file = CreateFileW(Wide(name).c_str(), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE file =
+        CreateFileW(Wide(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
@@ -86,8 +87,8 @@ Found Look(const std::string& name) {
     // The system's devices (NUL, CON, COM1, \\.\...) live outside the file system.
     const std::wstring wide = Wide(name);
     std::wstring full(32768, L'\0');
-    const DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(),
-                                     nullptr);
+    const DWORD n =
+        GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (n > 0 && n < full.size() && full.rfind(L"\\\\.\\", 0) == 0) {
         found.kind = Found::Kind::InPlace;
         return found;
