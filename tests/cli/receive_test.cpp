@@ -216,7 +216,8 @@ TEST(Receive, LeavesThePartFileOfAReceiveThatStillRuns) {
     ASSERT_EQ(part.size(), 1u);
 
     SimProcess good({"--role", "source", "--once", "--in", sources.File("image")});
-    const CliResult second = RunCli({"receive", "--port", good.PtyPath(), folder.File("second.img")});
+    const CliResult second =
+        RunCli({"receive", "--port", good.PtyPath(), folder.File("second.img")});
     EXPECT_EQ(second.status, 0) << second.out << second.err;
     EXPECT_EQ(folder.Names(), (Lines{part[0], "second.img"}));
 

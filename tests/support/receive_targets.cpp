@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,12 +61,12 @@ MadeTarget Same(const std::string& path) {
 MadeTarget KilledReceive(const TempDir& folder) {
     TempDir source;
     WriteWholeFile(source.File("image"), TargetImage());
-    SimProcess sim({"--role", "source", "--once", "--in", source.File("image"), "--hang-at-block",
-                    "3"});
+    SimProcess sim(
+        {"--role", "source", "--once", "--in", source.File("image"), "--hang-at-block", "3"});
     const std::string chosen = folder.File("saved.img");
     const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    const pid_t cli = Spawn(TROVELIN_CLI_PATH, {"receive", "--port", sim.PtyPath(), chosen}, quiet,
-                            quiet);
+    const pid_t cli =
+        Spawn(TROVELIN_CLI_PATH, {"receive", "--port", sim.PtyPath(), chosen}, quiet, quiet);
     close(quiet);
     const int pidfd = OpenPidFd(cli);
     sim.WaitForLine("hang 3", 30s);
@@ -114,7 +115,8 @@ const std::vector<ReceiveTarget>& ReceiveTargets() {
              return Same(path);
          },
          [](const std::string& chosen) {
-             return "Cannot write " + Quoted(chosen) + ": No space left on device; transfer stopped";
+             return "Cannot write " + Quoted(chosen) +
+                    ": No space left on device; transfer stopped";
          },
          true},
         // Nothing a program can write as a file.
@@ -133,12 +135,37 @@ const std::vector<ReceiveTarget>& ReceiveTargets() {
          [](const std::string& chosen) {
              return "Cannot receive into " + Quoted(chosen) + ": it is a socket";
          }},
+        // Written into as the blocks come, for the program that reads it.
+        {"NamedPipe", Outcome::Stored,
+         [](const TempDir& folder) {
+             const std::string path = folder.File("pipe");
+             Must(mkfifo(path.c_str(), 0600), "mkfifo " + path);
+             // Open for writing too, so that the open waits for no writer; the image fits in
+             // the pipe.
+             MadeTarget made{path, "", {}, open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC)};
+             Must(made.pipe < 0 ? -1 : 0, "open " + path);
+             return made;
+         },
+         {}},
+        {"PipeThatNoProgramReads", Outcome::Stopped,
+         [](const TempDir& folder) {
+             const std::string path = folder.File("pipe");
+             Must(mkfifo(path.c_str(), 0600), "mkfifo " + path);
+             return Same(path);
+         },
+         [](const std::string& chosen) {
+             return "Cannot write " + Quoted(chosen) + ": no program reads from it; nothing is stored";
+         }},
         // A master image kept from change, also from root.
         {"ReadOnlyFile", Outcome::Refused,
          [](const TempDir& folder) { return Same(File(folder, "master.img", 0444)); },
-         [](const std::string& chosen) { return "Cannot replace " + Quoted(chosen) + ": it is read-only"; }},
-        {"PrivateFile", Outcome::Stored,
-         [](const TempDir& folder) { return Same(File(folder, "private.img", 0600)); }, {}},
+         [](const std::string& chosen) {
+             return "Cannot replace " + Quoted(chosen) + ": it is read-only";
+         }},
+        {"PrivateFile",
+         Outcome::Stored,
+         [](const TempDir& folder) { return Same(File(folder, "private.img", 0600)); },
+         {}},
         // Writable by all, but /tmp's rule lets only its owner replace it.
         {"AnotherUsersFileInAStickyFolder", Outcome::Refused,
          [](const TempDir& folder) {
@@ -154,11 +181,14 @@ const std::vector<ReceiveTarget>& ReceiveTargets() {
          },
          true, true},
         // Replaced by root (sudo): it stays the user's, with the user's rights.
-        {"AnotherUsersFile", Outcome::Stored,
-         [](const TempDir& folder) { return Same(File(folder, "user.img", 0640, NobodyId)); }, {},
+        {"AnotherUsersFile",
+         Outcome::Stored,
+         [](const TempDir& folder) { return Same(File(folder, "user.img", 0640, NobodyId)); },
+         {},
          true},
         // The file it names does not exist yet: it is made there, and the link stays.
-        {"DanglingLink", Outcome::Stored,
+        {"DanglingLink",
+         Outcome::Stored,
          [](const TempDir& folder) {
              Must(mkdir(folder.File("images").c_str(), 0755), "mkdir");
              Must(symlink("images/new.img", folder.File("link.img").c_str()), "symlink");
@@ -166,7 +196,8 @@ const std::vector<ReceiveTarget>& ReceiveTargets() {
          },
          {}},
         // A name of 244 bytes, which the part file's name used to push past the 255 allowed.
-        {"LongName", Outcome::Stored,
+        {"LongName",
+         Outcome::Stored,
          [](const TempDir& folder) { return Same(folder.File(std::string(240, 'n') + ".img")); },
          {}},
         {"StalePartFile", Outcome::Stored, KilledReceive, {}},
@@ -177,6 +208,10 @@ const std::vector<ReceiveTarget>& ReceiveTargets() {
 TargetScene::TargetScene(const ReceiveTarget& target) : target(target) {
     made = target.make(folder);
     before_ = Read();
+}
+
+TargetScene::~TargetScene() {
+    if (made.pipe >= 0) close(made.pipe);
 }
 
 TargetScene::Tree TargetScene::Read() const {
@@ -221,7 +256,11 @@ void TargetScene::Check() const {
     Tree expected = before_;
     for (const std::string& name : made.gone)
         expected.erase(name);
-    if (target.outcome == Outcome::Stored) {
+    if (target.outcome == Outcome::Stored && made.pipe >= 0) {
+        std::string got(TargetImage().size() + 1, '\0');
+        got.resize(std::max<ssize_t>(read(made.pipe, got.data(), got.size()), 0));
+        EXPECT_TRUE(got == TargetImage()) << "the pipe got " << got.size() << " bytes";
+    } else if (target.outcome == Outcome::Stored) {
         const std::string name = fs::path(made.final).lexically_relative(folder.Path()).string();
         auto replaced = expected.find(name);
         Entry e = replaced != expected.end()

@@ -17,8 +17,9 @@
 // What the receive is pointed at, once made.
 struct MadeTarget {
     std::string chosen;             // the name given to the receive
-    std::string final;              // where the image lands (a link followed)
+    std::string final;              // the file the image lands in (a link followed); none for a pipe
     std::vector<std::string> gone;  // what the receive must remove: names in the folder
+    int pipe = -1;                  // a reader held open on a pipe chosen: it must get the image
 };
 
 struct ReceiveTarget {
@@ -52,6 +53,9 @@ std::string TargetImage();
 class TargetScene {
   public:
     explicit TargetScene(const ReceiveTarget& target);
+    ~TargetScene();
+    TargetScene(const TargetScene&) = delete;
+    TargetScene& operator=(const TargetScene&) = delete;
 
     const ReceiveTarget& target;
     TempDir folder;

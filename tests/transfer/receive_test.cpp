@@ -1,9 +1,7 @@
 // Receiving an image from a source receiver: against the virtual receiver in its source role,
 // and against an in-test source where the answers to single lines matter.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <future>
@@ -248,36 +246,6 @@ TEST_F(ReceiveTest, AFileThatCannotBeWrittenIsNeverDone) {
                                          "\": No such file or directory; nothing is stored");
 }
 
-// A pipe is written into, never replaced: a program that reads it gets the image byte for byte;
-// with none reading, the receive says so instead of waiting for one.
-TEST_F(ReceiveTest, APipeIsWrittenIntoNeverReplaced) {
-    const std::string bytes = PatternBytes(5000);
-    const std::string pipe = dir.File("pipe");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    StartSource(bytes);
-    file.Assign(pipe);
-    EXPECT_FALSE(Receive());
-    EXPECT_EQ(report.Lines().back(),
-              "Cannot write \"" + pipe + "\": no program reads from it; nothing is stored");
-    ClosePort(port);
-
-    report.Clear();
-    // Open for writing too, so that the test's open waits for no writer.
-    const int reader = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
-    StartSource(bytes);
-    file.Assign(pipe);
-    EXPECT_TRUE(Receive());
-    std::string got(bytes.size() + 1, '\0');  // what the pipe holds, the image fits in it
-    got.resize(std::max<ssize_t>(read(reader, got.data(), got.size()), 0));
-    close(reader);
-    EXPECT_TRUE(got == bytes) << "the pipe got " << got.size() << " bytes";
-    struct stat info;
-    ASSERT_EQ(lstat(pipe.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"pipe", "source.img"}));
-}
-
 TEST_F(ReceiveTest, AbortDuringTheBlocksBeepsAndSaysSo) {
     StartSource(PatternBytes(100 * 1024), {"--hang-at-block", "3"});
     ASSERT_TRUE(file.CreateEmpty());
@@ -382,9 +350,8 @@ TEST_F(ReceivePeerTest, AnImageThatCannotBePutInPlaceIsKeptAndNamed) {
 
     const auto lines = report.Lines();
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 3],
-              "Cannot put the received image in place as \"" + chosen +
-                  "\": Is a directory; transfer stopped");
+    EXPECT_EQ(lines[lines.size() - 3], "Cannot put the received image in place as \"" + chosen +
+                                           "\": Is a directory; transfer stopped");
     const std::string keptLine = lines[lines.size() - 2], opening = "The whole image is kept as \"";
     ASSERT_EQ(keptLine.rfind(opening, 0), 0u) << keptLine;
     const std::string kept = keptLine.substr(opening.size(), keptLine.size() - opening.size() - 1);

@@ -45,7 +45,8 @@ TEST(ReplacingFile, TakesANameInAnyScript) {
     const std::string name = dir.File("\xD0\xBF\xD1\x80\xD0\xB8\xD1\x91\xD0\xBC-\xE5\x9B\xBE.img");
     ReplacingFile file(name);
     ASSERT_TRUE(Receive(file)) << file.Error();
-    EXPECT_TRUE(ReadWide(Wide(dir.Path()) + L"\\\u043f\u0440\u0438\u0451\u043c-\u56fe.img") == Image);
+    EXPECT_TRUE(ReadWide(Wide(dir.Path()) + L"\\\u043f\u0440\u0438\u0451\u043c-\u56fe.img") ==
+                Image);
     EXPECT_EQ(dir.Names().size(), 1u);
 }
 
