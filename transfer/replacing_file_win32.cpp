@@ -46,6 +46,16 @@ bool Busy(DWORD error) {
            error == ERROR_ACCESS_DENIED;
 }
 
+// What a refusal to replace a file says of why.
+std::string Holder(DWORD error) {
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+        return " (another program has it open)";
+    }
+    // Windows refuses to replace an open file as a denied access, too.
+    if (error == ERROR_ACCESS_DENIED) return " (another program may have it open)";
+    return {};
+}
+
 // The path that a handle's file has, without the "\\?\" that the system puts before it.
 std::wstring PathOfHandle(HANDLE file) {
     std::wstring path(32768, L'\0');
@@ -131,10 +141,7 @@ bool Rename(const std::string& from, const std::string& to, std::string& why) {
         }
         const DWORD error = GetLastError();
         if (!Busy(error) || std::chrono::steady_clock::now() >= giveUp) {
-            why = SystemText(error);
-            if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
-                why += " (another program has it open)";
-            }
+            why = SystemText(error) + Holder(error);
             return false;
         }
         std::this_thread::sleep_for(BusyRetry);

@@ -64,8 +64,7 @@ TEST(ReplacingFile, AFileHeldOpenIsLeftAndTheImageKept) {
     CloseHandle(holder);
     const std::string start = "Cannot put the received image in place as \"" + name + "\": ";
     EXPECT_EQ(file.Error().rfind(start, 0), 0u) << file.Error();
-    EXPECT_NE(file.Error().find("(another program has it open)"), std::string::npos)
-        << file.Error();
+    EXPECT_NE(file.Error().find("another program"), std::string::npos) << file.Error();
     ASSERT_FALSE(file.Kept().empty());
     EXPECT_TRUE(ReadWholeFile(file.Kept()) == Image);
     EXPECT_EQ(ReadWholeFile(name), Earlier);

@@ -66,6 +66,13 @@ run_cli() {
         >"$work/out" 2>"$work/err" || status=$?
 }
 
+# Starts trovelin-cli.exe with the arguments in the background, its pid in $cli_pid.
+start_cli() {
+    LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" "$@" >"$work/out" 2>"$work/err" &
+    cli_pid=$!
+    pids+=("$cli_pid")
+}
+
 # The program's standard output without the CR of Windows' line ends.
 lines() { tr -d '\r' <"$work/out"; }
 
@@ -171,10 +178,7 @@ load-ctrl-c)
     # Wine turns SIGINT into the console's Ctrl-C event.
     make_image "$work/image" 307200
     start_sim --esc 0 --pace 115200
-    LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" load --port "$port" \
-        "$work/image" >"$work/out" 2>"$work/err" &
-    cli_pid=$!
-    pids+=("$cli_pid")
+    start_cli load --port "$port" "$work/image"
     await_event "block 3 ack"
     kill -INT "$cli_pid"
     status=0
@@ -243,10 +247,7 @@ receive-killed)
     make_image "$work/image" 20000
     mkdir "$work/images"
     start_sim --role source --in "$work/image" --hang-at-block 3
-    LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" receive --port "$port" \
-        "$work/images/first.img" >"$work/out" 2>"$work/err" &
-    cli_pid=$!
-    pids+=("$cli_pid")
+    start_cli receive --port "$port" "$work/images/first.img"
     await_event "hang 3"
     kill -KILL "$cli_pid"
     wait "$cli_pid" || true
