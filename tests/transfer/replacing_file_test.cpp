@@ -38,15 +38,15 @@ bool Receive(ReplacingFile& file) {
 
 }  // namespace
 
-// A name outside every ANSI code page, given as the program holds names (UTF-8): the file the
-// system knows by that name in UTF-16 gets the image, and nothing is left beside it.
-TEST(ReplacingFile, TakesANameInAnyScript) {
+// A name as the program holds it (UTF-8): the file the system knows by the same letters in
+// UTF-16 gets the image, whatever the code page (this test program runs under 1252, which has
+// no Cyrillic letters), and nothing is left beside it.
+TEST(ReplacingFile, TakesANameInUtf8WhateverTheCodePage) {
     TempDir dir;
-    const std::string name = dir.File("\xD0\xBF\xD1\x80\xD0\xB8\xD1\x91\xD0\xBC-\xE5\x9B\xBE.img");
+    const std::string name = dir.File("\xD0\xBF\xD1\x80\xD0\xB8\xD1\x91\xD0\xBC.img");
     ReplacingFile file(name);
     ASSERT_TRUE(Receive(file)) << file.Error();
-    EXPECT_TRUE(ReadWide(Wide(dir.Path()) + L"\\\u043f\u0440\u0438\u0451\u043c-\u56fe.img") ==
-                Image);
+    EXPECT_TRUE(ReadWide(Wide(dir.Path()) + L"\\\u043f\u0440\u0438\u0451\u043c.img") == Image);
     EXPECT_EQ(dir.Names().size(), 1u);
 }
 

@@ -69,12 +69,13 @@ received=$work/приём.img
 click 35 279
 choose_file "Save As" "$received"
 await "the dialog \"Save As\" to close" 30 sh -c "! xdotool search --onlyvisible --name '^Save As\$'"
-[ ! -e "$received" ] || fail "Save as... made the file"
 click 40 243
 xdotool key End shift+Home
 xdotool type --delay 20 COM201
 xdotool key Return
 await_event source port-opened
+# The window handles one event after the other: Save as... has ended once the port is open.
+[ ! -e "$received" ] || fail "Save as... made the file"
 click 109 279
 await_event source RESULT
 has_event source "RESULT OK" || fail "the source did not end OK"
