@@ -25,6 +25,9 @@ choose_file() {
     await "the dialog \"$1\"" 30 xdotool search --onlyvisible --name "^$1\$"
     local dialog
     dialog=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+    # On a loaded machine the click that opened the dialog can leave the X focus on the window
+    # behind it, which would take the typing: the dialog gets it, as a click into it would.
+    xdotool windowfocus "$dialog"
     await "the dialog to take the keyboard" 30 sh -c "[ \"\$(xdotool getwindowfocus)\" = $dialog ]"
     xdotool type --delay 20 "Z:${2//\//\\}"
     xdotool key Return
