@@ -22,9 +22,8 @@ source "$(dirname "$0")/window.sh"
 
 # Types a file's name into the file dialog with this title, as Windows writes it, and confirms.
 choose_file() {
-    await "the dialog \"$1\"" 30 xdotool search --onlyvisible --name "^$1\$"
-    local dialog
-    dialog=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+    await "the dialog \"$1\"" 30 find_visible "$1"
+    local dialog=$found
     # On a loaded machine the click that opened the dialog can leave the X focus on the window
     # behind it, which would take the typing: the dialog gets it, as a click into it would.
     xdotool windowfocus "$dialog"
@@ -71,7 +70,7 @@ await "Save as... to be usable" 30 usable 6 267 59 25
 received=$work/приём.img
 click 35 279
 choose_file "Save As" "$received"
-await "the dialog \"Save As\" to close" 30 sh -c "! xdotool search --onlyvisible --name '^Save As\$'"
+await "the dialog \"Save As\" to close" 30 none_visible "Save As"
 click 40 243
 xdotool key End shift+Home
 xdotool type --delay 20 COM201
