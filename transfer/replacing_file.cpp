@@ -18,6 +18,9 @@ namespace {
 // Tries at most this many names; only the part files of killed receives can be in the way.
 constexpr int NameAttempts = 100;
 
+// Counts the names this process makes, so that no two are alike.
+std::atomic<unsigned> made{0};
+
 const std::string PartPrefix = ".trovelin-";
 const std::string PartSuffix = ".part";
 
@@ -34,13 +37,26 @@ std::string MachineTag() {
     return tag;
 }
 
+// This process's count-th name in folder that starts with prefix and ends with suffix.
+std::string OwnName(const std::string& folder, const std::string& prefix, unsigned count,
+                    const std::string& suffix) {
+    const std::string name = prefix + MachineTag() + "-" + std::to_string(replacing::ProcessId()) +
+                             "-" + std::to_string(count) + suffix;
+    return NameOf(PathOf(folder) / PathOf(name));
+}
+
 // The count-th part file of this process in folder. Hidden where a leading dot hides, and
 // plainly not an image.
 std::string PartName(const std::string& folder, unsigned count) {
-    const std::string name = PartPrefix + MachineTag() + "-" +
-                             std::to_string(replacing::ProcessId()) + "-" + std::to_string(count) +
-                             PartSuffix;
-    return NameOf(PathOf(folder) / PathOf(name));
+    return OwnName(folder, PartPrefix, count, PartSuffix);
+}
+
+// Where a whole image that could not take the chosen name stays: in plain sight, with the
+// chosen name's extension, and never taken for the part file of a killed receive.
+std::string KeptName(const std::string& folder, const std::string& chosen, unsigned count) {
+    std::string extension = NameOf(PathOf(chosen).extension());
+    if (extension.size() > 10) extension.clear();
+    return OwnName(folder, "trovelin-received-", count, extension);
 }
 
 bool Digits(const std::string& text) {
@@ -108,7 +124,6 @@ bool ReplacingFile::Examine(bool probe) {
 }
 
 bool ReplacingFile::CreatePart(int mode) {
-    static std::atomic<unsigned> made{0};
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         const std::string name = PartName(folder_, ++made);
         file_.Assign(name);
@@ -174,7 +189,11 @@ bool ReplacingFile::PutInPlace() {
         part_.clear();
         return true;
     }
-    kept_ = std::move(part_);
+    // The image is kept; under a name of its own when the system lets it, so that the next
+    // receive into the folder does not take it for the part file of a killed one.
+    kept_ = KeptName(folder_, target_, ++made);
+    std::string ignored;
+    if (!replacing::Rename(part_, kept_, ignored)) kept_ = part_;
     part_.clear();
     return Fail("Cannot put the received image in place as \"" + shown_ + "\": " + why);
 }

@@ -7,7 +7,8 @@
 // by no one else while it is written when it is to replace a file. PutInPlace puts it on the
 // disk, gives it the mode of the file it replaces (run as root, its owner and group too; on
 // Windows its attributes) and renames it over the file. A receive that ends any other way
-// removes it; a rename that fails keeps it, whole, for the operator.
+// removes it; a rename that fails keeps the whole image for the operator, under a name of its
+// own in plain sight ("trovelin-received-HOST-PID-N.EXT") that no later receive removes.
 //
 // What else exists under the name (a device, a pipe) is never replaced: the image is written
 // into it directly. A symbolic link is followed, also to a file that does not exist yet.
@@ -54,7 +55,7 @@ class ReplacingFile {
     uint64_t Written() const { return written_; }
     // The part files of killed receives that Create removed.
     const std::vector<std::string>& Removed() const { return removed_; }
-    // The part file that holds a whole image which could not be put in place.
+    // The file that holds a whole image which could not be put in place.
     const std::string& Kept() const { return kept_; }
     const std::string& Error() const { return error_; }
 

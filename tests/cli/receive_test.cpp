@@ -1,8 +1,9 @@
 // "receive" against the sim's source receiver: the program plays the receiver being loaded,
 // answers the dialogue, stores the image, and copes with broken blocks, a load command it
-// cannot read, and the operator's abort.
+// cannot read, the operator's abort, and each kind of file it may be pointed at.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,8 +11,10 @@
 #include "cli_helpers.h"
 #include "cli_process.h"
 #include "support/fingerprint.h"
+#include "support/pty_pair.h"
 #include "support/receive_targets.h"
 #include "support/sim_process.h"
+#include "transfer/transfer_block.h"
 
 namespace {
 
@@ -226,6 +229,55 @@ TEST(Receive, LeavesThePartFileOfAReceiveThatStillRuns) {
     EXPECT_EQ(first.status, 1) << first.out << first.err;
     EXPECT_TRUE(first.HasLine("Read aborted")) << first.out;
     EXPECT_EQ(folder.Names(), (Lines{"second.img"}));
+}
+
+// All blocks came, and then the image cannot take the chosen name (a folder took it meanwhile):
+// the whole image stays, under a name of its own that the log gives, with exit status 1 and no
+// "Done"; a later receive into the folder leaves it there. The test plays the source.
+TEST(Receive, AnImageThatCannotBePutInPlaceIsKeptForGood) {
+    TempDir folder, sources;
+    const std::string chosen = folder.File("saved.img");
+    PtyPair line;
+    CliProcess cli({"receive", "--port", line.SlavePath(), chosen});
+    // Connect lines until one is answered, as a source sends them: the program empties the line
+    // before it listens.
+    std::string answers;
+    const auto giveUp = std::chrono::steady_clock::now() + kEventTimeout;
+    while (answers.find('>') == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
+        line.Send("\x1B\r\n");
+        answers += line.Receive(1, std::chrono::seconds(1));
+    }
+    line.Send("UPDATE 0400\r\n");
+    while (!answers.ends_with("\r\n\r\nC") && std::chrono::steady_clock::now() < giveUp)
+        answers += line.Receive(1, std::chrono::seconds(1));
+    ASSERT_TRUE(answers.ends_with("\r\n\r\nC")) << answers;
+    ASSERT_EQ(mkdir(chosen.c_str(), 0755), 0);
+    const std::string image = PatternBytes(TransferBufferSize);
+    std::copy(image.begin(), image.end(), TransferBuffer);
+    const TransferBlock block = MakeTransferBlock(1);
+    line.Send(std::string(block.begin(), block.end()));
+    EXPECT_EQ(line.Receive(1, kEventTimeout), "\x06");
+
+    const CliResult r = cli.Wait();
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    const Lines lines = r.Lines();
+    ASSERT_GE(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[lines.size() - 3], "Cannot put the received image in place as \"" + chosen +
+                                           "\": Is a directory; transfer stopped");
+    const std::string opening = "The whole image is kept as \"", keptLine = lines[lines.size() - 2];
+    ASSERT_EQ(keptLine.rfind(opening, 0), 0u) << r.out;
+    const std::string kept = keptLine.substr(opening.size(), keptLine.size() - opening.size() - 1);
+    EXPECT_EQ(lines.back(), "The file \"" + chosen + "\" is left unchanged");
+    EXPECT_FALSE(r.HasLine("Done")) << r.out;
+    EXPECT_TRUE(ReadWholeFile(kept) == image) << "the kept file is not the image";
+
+    WriteWholeFile(sources.File("image"), PatternBytes(3000));
+    SimProcess sim({"--role", "source", "--once", "--in", sources.File("image")});
+    const CliResult next = RunCli({"receive", "--port", sim.PtyPath(), folder.File("next.img")});
+    EXPECT_EQ(next.status, 0) << next.out << next.err;
+    EXPECT_EQ(folder.Names(),
+              (Lines{"next.img", "saved.img", kept.substr(folder.Path().size() + 1)}));
+    EXPECT_TRUE(ReadWholeFile(kept) == image) << "the kept file was changed";
 }
 
 // Each kind of file a bench has, named to receive: the image stored byte for byte (exit 0), a

@@ -1,9 +1,7 @@
 // Receiving an image from a source receiver: against the virtual receiver in its source role,
 // and against an in-test source where the answers to single lines matter.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <algorithm>
 #include <future>
 #include <memory>
 #include <thread>
@@ -11,7 +9,6 @@
 #include "support/pty_pair.h"
 #include "support/sim_process.h"
 #include "transfer/receive_file.h"
-#include "transfer/transfer_block.h"
 #include "transfer_fixture.h"
 
 using namespace std::chrono_literals;
@@ -333,33 +330,6 @@ TEST_F(ReceivePeerTest, APortThatGoesAwayIsSaidInPlainWords) {
     EXPECT_FALSE(receiving.get());
     EXPECT_TRUE(report.Logged("The serial port went away (adapter unplugged?); transfer stopped"));
     EXPECT_EQ(report.portGone, 1);
-}
-
-// All blocks came, and then the image cannot take the chosen name (a folder has taken it
-// meanwhile): the whole image is kept where it was written, and the log says where; no "Done".
-TEST_F(ReceivePeerTest, AnImageThatCannotBePutInPlaceIsKeptAndNamed) {
-    const std::string chosen = dir.File("saved.img");
-    EXPECT_EQ(Ask("UPDATE 0400\r\n", "\r\n\r\nC"), "\r\n\r\nC");
-    ASSERT_EQ(mkdir(chosen.c_str(), 0755), 0);
-    const std::string image = PatternBytes(TransferBufferSize);
-    std::copy(image.begin(), image.end(), TransferBuffer);
-    const TransferBlock block = MakeTransferBlock(1);
-    line.Send(std::string(block.begin(), block.end()));
-    EXPECT_EQ(line.Receive(1, 10s), "\x06");
-    EXPECT_FALSE(receiving.get());
-
-    const auto lines = report.Lines();
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 3], "Cannot put the received image in place as \"" + chosen +
-                                           "\": Is a directory; transfer stopped");
-    const std::string keptLine = lines[lines.size() - 2], opening = "The whole image is kept as \"";
-    ASSERT_EQ(keptLine.rfind(opening, 0), 0u) << keptLine;
-    const std::string kept = keptLine.substr(opening.size(), keptLine.size() - opening.size() - 1);
-    EXPECT_EQ(lines.back(), "The file \"" + chosen + "\" is left unchanged");
-    EXPECT_FALSE(report.Logged("Done"));
-    EXPECT_TRUE(ReadWholeFile(kept) == image) << "the kept file is not the image";
-    EXPECT_EQ(dir.Names(),
-              (std::vector<std::string>{kept.substr(dir.Path().size() + 1), "saved.img"}));
 }
 
 TEST_F(ReceivePeerTest, AbortDuringTheDialogueEndsWithoutALine) {
