@@ -33,6 +33,9 @@
 #include "transfer/replacing_file.h"
 #ifdef _WIN32
 #include "serial/windows_api.h"
+#include "journal/file_names.h"
+
+#include <shellapi.h>  // after windows.h, which it needs
 #endif
 
 namespace {
@@ -100,8 +103,9 @@ int Receive(const Arguments& a, int port, Output& out, JobRecord& record) {
     const bool received = ReceiveFile(port, a.file, report, a.timeout);
     Summarize(report, received, "Received", "Receive", out);
     EndTransferRecord(record, received, report);
-    if (received) {
-        // The stored file's fingerprint, read back once it is in place: what is on the disk.
+    if (received && !WrittenInPlace(a.file)) {
+        // The stored file's fingerprint, read back once it is in place: what is on the disk. A
+        // device or a pipe gives back nothing of it, or never ends.
         out.Log(FingerprintOfFile(a.file, record.sha256));
     }
     return received ? ExitOk : ExitFailed;
@@ -139,8 +143,8 @@ int RunOnPort(const Arguments& a, Output& out, Journal& journal) {
     JobRecord record = a.command == "load" ? LoadRecord(a, a.ports.front(), image)
                                            : BeginJob(OperationName(a.command), a.ports.front());
     if (a.command == "receive") record.file = a.file;
-    // A receive replaces the file only with a whole image, so it is not touched here; what is
-    // asked is whether an image can be written beside it.
+    // A receive changes the file only with a whole image, so it is not touched here; what is
+    // asked is whether the user may write it and an image can be made beside it.
     std::string why;
     const auto refused = [&] {
         out.Fail(why);
@@ -197,11 +201,34 @@ int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& r
     return status;
 }
 
+#ifdef _WIN32
+// The arguments in UTF-8, as the program holds every name, whatever the code page: Windows
+// before 10 (1903) passes main() its arguments in the code page, which has few letters.
+std::vector<std::string> Utf8Arguments() {
+    std::vector<std::string> utf8;
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 0; arguments && i < count; ++i)
+        utf8.push_back(TextOf(arguments[i]));
+    LocalFree(arguments);
+    return utf8;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
     SetConsoleOutputCP(CP_UTF8);  // the log shows control bytes as Unicode symbols
+    std::vector<std::string> utf8 = Utf8Arguments();
+    std::vector<char*> utf8Pointers;
+    for (std::string& argument : utf8)
+        utf8Pointers.push_back(argument.data());
+    utf8Pointers.push_back(nullptr);
+    if (!utf8.empty()) {
+        argc = static_cast<int>(utf8.size());
+        argv = utf8Pointers.data();
+    }
 #endif
     auto parsed = ParseCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;

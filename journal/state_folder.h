@@ -9,8 +9,9 @@
 // argument that came in the ANSI code page) is taken in that code page.
 #pragma once
 
-#include <filesystem>
 #include <string>
+
+#include "journal/file_names.h"
 
 // The state folder; chosen is the command line's choice, empty when none was made. Empty when
 // no folder can be told (no home, no LOCALAPPDATA).
@@ -25,7 +26,3 @@ std::string EnvironmentText(const char* name);
 std::string LogFolder(const std::string& stateFolder);
 // records.csv; with a number above 1, the file of that number beside it: records-2.csv, ...
 std::string RecordsFile(const std::string& stateFolder, int number = 1);
-
-// A UTF-8 path as the file system takes it, and back.
-std::filesystem::path PathOf(const std::string& utf8);
-std::string TextOf(const std::filesystem::path& path);

@@ -19,11 +19,3 @@ std::string EnvironmentText(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
-
-std::filesystem::path PathOf(const std::string& utf8) {
-    return utf8;
-}
-
-std::string TextOf(const std::filesystem::path& path) {
-    return path.string();
-}

@@ -34,11 +34,3 @@ std::string EnvironmentText(const char* name) {
     value.resize(length);
     return Utf8(value.c_str());
 }
-
-std::filesystem::path PathOf(const std::string& utf8) {
-    return Utf16(utf8);
-}
-
-std::string TextOf(const std::filesystem::path& path) {
-    return Utf8(path.c_str());
-}

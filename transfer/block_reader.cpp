@@ -64,13 +64,15 @@ Arrival BlockReader::Next(uint8_t& number) {
 }
 
 // What is left of a broken block is read and thrown away until the line is quiet, so that the
-// next attempt begins with the first byte of a block sent again.
+// next attempt begins with the first byte of a block sent again. The line counts as quiet only
+// once a read has found nothing: a thread that ran late may have bytes waiting unread that came
+// long after the last one it saw.
 Arrival BlockReader::Discard() {
     const auto start = Clock::now();
     uint8_t scrap[64];
-    while (!QuietFor(milliseconds(QuietMilliseconds))) {
+    for (;;) {
+        const bool nothing = Read(scrap, sizeof scrap) == 0;
+        if (nothing && QuietFor(milliseconds(QuietMilliseconds))) return Arrival::Broken;
         if (Clock::now() - start >= seconds(SilenceLimitSeconds)) return Arrival::Noisy;
-        Read(scrap, sizeof scrap);
     }
-    return Arrival::Broken;
 }

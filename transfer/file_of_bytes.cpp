@@ -7,8 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "journal/file_names.h"
+
 #ifdef _WIN32
 #include <io.h>
+
+#include "serial/windows_api.h"
 #endif
 
 namespace {
@@ -17,13 +21,49 @@ namespace {
 // Windows opens a file as text unless told otherwise, which corrupts firmware (CR LF becomes
 // LF, and reading stops at 0x1A); O_NOINHERIT is its close-on-exec.
 constexpr int kOpenFlags = O_BINARY | O_NOINHERIT;
+constexpr int kNoWait = 0;  // opening a pipe or a device waits for nothing
+
+// The name is the program's UTF-8, which the byte-string open would read in the code page.
+int OpenFile(const std::string& name, int flags, int mode) {
+    return _wopen(PathOf(name).c_str(), flags, mode);
+}
+
 int FlushToDisk(int fd) {
+    if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != FILE_TYPE_DISK) return 0;
     return _commit(fd);
+}
+
+bool StopWaiting(int) {
+    return true;
+}
+
+bool UnreadPipe(const std::string&) {
+    return false;
 }
 #else
 constexpr int kOpenFlags = O_CLOEXEC;
+// A pipe's open waits for a reader and a terminal's for its carrier: without this, for ever.
+constexpr int kNoWait = O_NONBLOCK | O_NOCTTY;
+
+int OpenFile(const std::string& name, int flags, int mode) {
+    return open(name.c_str(), flags, mode);
+}
+
+// fsync refuses a device or a pipe (EINVAL): they have no disk to put bytes on.
 int FlushToDisk(int fd) {
-    return fsync(fd);
+    return fsync(fd) == 0 || errno == EINVAL ? 0 : -1;
+}
+
+// Writes then wait as they should.
+bool StopWaiting(int fd) {
+    const int flags = fcntl(fd, F_GETFL);
+    return flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+// The open failed for a pipe that no program reads, which the system words as a missing device.
+bool UnreadPipe(const std::string& name) {
+    struct stat info;
+    return errno == ENXIO && stat(name.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 #endif
 
@@ -43,9 +83,9 @@ bool FileOfBytes::Fail(const char* what) {
     return false;
 }
 
-bool FileOfBytes::Open(int flags, const char* what) {
+bool FileOfBytes::Open(int flags, const char* what, int mode) {
     Close();
-    fd_ = open(name_.c_str(), flags | kOpenFlags, 0666);
+    fd_ = OpenFile(name_, flags | kOpenFlags, mode);
     return fd_ >= 0 || Fail(what);
 }
 
@@ -55,8 +95,18 @@ bool FileOfBytes::OpenForReading() {
 bool FileOfBytes::CreateEmpty() {
     return Open(O_RDWR | O_CREAT | O_TRUNC, "create");
 }
-bool FileOfBytes::CreateNew() {
-    return Open(O_RDWR | O_CREAT | O_EXCL, "create");
+bool FileOfBytes::CreateNew(int mode) {
+    return Open(O_RDWR | O_CREAT | O_EXCL, "create", mode);
+}
+bool FileOfBytes::OpenForWriting() {
+    if (!Open(O_WRONLY | kNoWait, "write")) {
+        if (UnreadPipe(name_)) error_ = "Cannot write \"" + name_ + "\": no program reads from it";
+        return false;
+    }
+    if (StopWaiting(fd_)) return true;
+    Fail("write");
+    Close();
+    return false;
 }
 
 int64_t FileOfBytes::Size() {

@@ -21,8 +21,12 @@ class FileOfBytes {
     bool OpenForReading();
     // Creates the file anew (an existing one is emptied) and opens it for reading and writing.
     bool CreateEmpty();
-    // Creates the file, which must not exist yet, and opens it for reading and writing.
-    bool CreateNew();
+    // Creates the file, which must not exist yet, and opens it for reading and writing; mode
+    // (less the process's umask) gives who may use it.
+    bool CreateNew(int mode = 0666);
+    // Opens what exists under the name (a file, a device, a pipe) for writing at its start,
+    // without shortening it and without waiting: a pipe that no program reads fails.
+    bool OpenForWriting();
 
     bool IsOpen() const { return fd_ >= 0; }
     // The size in bytes, or -1 when it cannot be told.
@@ -36,14 +40,17 @@ class FileOfBytes {
     // it had accepted could not be completed). Closing a file that is not open does nothing.
     bool Close();
     // Puts what was written on the disk (fsync), then closes the file: only then is a
-    // received image really stored. False, with Error() set, when either fails; the file is
-    // closed afterwards in any case.
+    // received image really stored. A device or a pipe has no disk to put it on: it is only
+    // closed. False, with Error() set, when either fails; the file is closed afterwards in any
+    // case.
     bool Commit();
+    // The open file's descriptor, -1 when none, for what only the system can do with it.
+    int Descriptor() const { return fd_; }
 
     const std::string& Error() const { return error_; }
 
   private:
-    bool Open(int flags, const char* what);
+    bool Open(int flags, const char* what, int mode = 0666);
     bool Fail(const char* what);
 
     std::string name_;

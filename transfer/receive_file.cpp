@@ -128,7 +128,10 @@ bool GiveUp(int failures, uint32_t index, TransferReport& report) {
 // on the disk.
 bool ReceiveBlocks(int port, ReplacingFile& file, uint32_t size, TransferReport& report) {
     report.AnnouncedSize(size);
-    if (!file.Create()) {
+    const bool created = file.Create();
+    for (const std::string& part : file.Removed())
+        report.Log("Removed \"" + part + "\", left by a receive that never finished");
+    if (!created) {
         report.Log(file.Error() + "; nothing is stored");
         return false;
     }
@@ -221,15 +224,27 @@ bool Receive(int port, ReplacingFile& file, TransferReport& report,
     return false;
 }
 
+// What became of the chosen file after a receive that did not put its image in place.
+void Abandon(ReplacingFile& file, TransferReport& report) {
+    const std::string& name = file.Target();
+    if (file.InPlace()) {
+        if (file.Written() > 0) report.LogAftermath("\"" + name + "\" got only part of the image");
+        return;
+    }
+    if (!file.Kept().empty()) {
+        report.LogAftermath("The whole image is kept as \"" + file.Kept() + "\"");
+    } else if (!file.Discard()) {
+        report.LogAftermath(file.Error());
+    }
+    report.LogAftermath("The file \"" + name + "\" is left unchanged");
+}
+
 }  // namespace
 
 bool ReceiveFile(int port, const std::string& fileName, TransferReport& report,
                  std::optional<std::chrono::seconds> lineLimit) {
     ReplacingFile file(fileName);
     const bool received = Receive(port, file, report, lineLimit);
-    if (file.Created()) {  // the image is not in place
-        if (!file.Discard()) report.LogAftermath(file.Error());
-        report.LogAftermath("The file \"" + fileName + "\" is left unchanged");
-    }
+    if (!received && file.Created()) Abandon(file, report);
     return received;
 }

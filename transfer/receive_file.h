@@ -11,8 +11,8 @@
 //      a byte end the transfer with a line that says why;
 //   3. put the image on the disk in the chosen file's place, then acknowledge the end and answer
 //      with the closing texts. The image is written beside the chosen file and replaces it
-//      only when it is whole: a receive that fails or is aborted leaves the chosen file as it
-//      was, and says so.
+//      only when it is whole (replacing_file.h): a receive that fails or is aborted leaves the
+//      chosen file as it was, and says so; a device or a pipe is written into as blocks come.
 #pragma once
 
 #include <chrono>

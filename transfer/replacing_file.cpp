@@ -1,101 +1,89 @@
 #include "transfer/replacing_file.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
-#ifdef _WIN32
-#include <process.h>
-
-#include "serial/windows_api.h"
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "journal/file_names.h"
+#include "transfer/transfer_steps.h"
 
 namespace fs = std::filesystem;
+using Kind = replacing::Found::Kind;
 
 namespace {
 
-// Tries at most this many names; only files left by receives that were killed can be in the way.
+// Tries at most this many names; only the part files of killed receives can be in the way.
 constexpr int NameAttempts = 100;
 
-int ProcessId() {
-#ifdef _WIN32
-    return _getpid();
-#else
-    return static_cast<int>(getpid());
-#endif
-}
+// Counts the names this process makes, so that no two are alike.
+std::atomic<unsigned> made{0};
 
-// The name for the count-th file of this process beside target: hidden where a leading dot
-// hides, and plainly not the image itself.
-std::string TemporaryName(const std::string& target, unsigned count) {
-    const fs::path path(target);
-    const std::string name = "." + path.filename().string() + "." + std::to_string(ProcessId()) +
-                             "-" + std::to_string(count) + ".part";
-    return (path.parent_path() / name).string();
-}
+const std::string PartPrefix = ".trovelin-";
+const std::string PartSuffix = ".part";
 
-#ifdef _WIN32
-// The names are in the code page that the narrow file calls take, as the file was made with them.
-std::wstring Wide(const std::string& name) {
-    const int size = static_cast<int>(name.size());
-    std::wstring wide(MultiByteToWideChar(CP_ACP, 0, name.data(), size, nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, name.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
-
-std::string SystemMessage(DWORD code) {
-    char text[512];
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                             code, 0, text, sizeof text, nullptr);
-    while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r' || text[n - 1] == '.')) --n;
-    return n > 0 ? std::string(text, n) : "system error " + std::to_string(code);
-}
-
-// Write-through: the move is on the disk when the call returns.
-bool Rename(const std::string& from, const std::string& to, std::string& why) {
-    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return true;
+// This machine, in eight hexadecimal digits: a folder on a network drive may hold the part files
+// of receives on other machines, whose processes cannot be asked after from here.
+std::string MachineTag() {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (const unsigned char c : replacing::MachineName()) {
+        hash ^= c;
+        hash *= 16777619u;
     }
-    why = SystemMessage(GetLastError());
-    return false;
-}
-#else
-// The rename itself is made durable by flushing the folder; a folder that cannot be flushed
-// still holds the new name, so that is no failure.
-void FlushFolder(const std::string& file) {
-    std::string folder = fs::path(file).parent_path().string();
-    if (folder.empty()) folder = ".";
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
+    char tag[9];
+    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(hash));
+    return tag;
 }
 
-bool Rename(const std::string& from, const std::string& to, std::string& why) {
-    if (rename(from.c_str(), to.c_str()) == 0) {
-        FlushFolder(to);
-        return true;
-    }
-    why = std::strerror(errno);
-    return false;
+// This process's count-th name in folder that starts with prefix and ends with suffix.
+std::string OwnName(const std::string& folder, const std::string& prefix, unsigned count,
+                    const std::string& suffix) {
+    const std::string name = prefix + MachineTag() + "-" + std::to_string(replacing::ProcessId()) +
+                             "-" + std::to_string(count) + suffix;
+    return TextOf(PathOf(folder) / PathOf(name));
 }
-#endif
+
+// The count-th part file of this process in folder. Hidden where a leading dot hides, and
+// plainly not an image.
+std::string PartName(const std::string& folder, unsigned count) {
+    return OwnName(folder, PartPrefix, count, PartSuffix);
+}
+
+// Where a whole image that could not take the chosen name stays: in plain sight, with the
+// chosen name's extension, and never taken for the part file of a killed receive.
+std::string KeptName(const std::string& folder, const std::string& chosen, unsigned count) {
+    std::string extension = TextOf(PathOf(chosen).extension());
+    if (extension.size() > 10) extension.clear();
+    return OwnName(folder, "trovelin-received-", count, extension);
+}
+
+bool Digits(const std::string& text) {
+    if (text.empty() || text.size() > 10) return false;
+    for (const unsigned char c : text) {
+        if (!std::isdigit(c)) return false;
+    }
+    return true;
+}
+
+// The process that made the part file named entry on the machine with tag; 0 for any other name.
+unsigned long PartMaker(const std::string& entry, const std::string& tag) {
+    const std::string head = PartPrefix + tag + "-";
+    if (entry.rfind(head, 0) != 0 || !EndsWith(entry, PartSuffix)) return 0;
+    const std::string numbers =
+        entry.substr(head.size(), entry.size() - head.size() - PartSuffix.size());
+    const size_t dash = numbers.find('-');
+    if (dash == std::string::npos || !Digits(numbers.substr(0, dash)) ||
+        !Digits(numbers.substr(dash + 1))) {
+        return 0;
+    }
+    return std::stoul(numbers.substr(0, dash));
+}
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::string& target) : shown_(target), target_(target) {
-    std::error_code error;
-    if (fs::is_symlink(target, error)) {
-        const fs::path real = fs::canonical(target, error);
-        if (!error) target_ = real.string();
-    }
-}
+ReplacingFile::ReplacingFile(const std::string& target) : shown_(target), target_(target) {}
 
 ReplacingFile::~ReplacingFile() {
     Discard();
@@ -106,21 +94,45 @@ bool ReplacingFile::Fail(const std::string& error) {
     return false;
 }
 
-bool ReplacingFile::Create() {
-    std::error_code error;
-    if (fs::is_directory(target_, error)) {
-        return Fail("Cannot receive into \"" + shown_ + "\": it is a folder");
+bool ReplacingFile::Check() {
+    return Examine(true);
+}
+
+bool ReplacingFile::Examine(bool probe) {
+    std::string why;
+    if (!replacing::FinalName(shown_, target_, why)) {
+        return Fail("Cannot receive into \"" + shown_ + "\": " + why);
     }
-    static std::atomic<unsigned> made{0};
+    folder_ = FolderOf(target_);
+    found_ = replacing::Look(target_);
+    switch (found_.kind) {
+        case Kind::Folder:
+            return Fail("Cannot receive into \"" + shown_ + "\": it is a folder");
+        case Kind::Unusable:
+            return Fail("Cannot receive into \"" + shown_ + "\": " + found_.why);
+        case Kind::InPlace:
+            why = replacing::WhyNotWritable(target_, found_);
+            return why.empty() || Fail("Cannot write \"" + shown_ + "\": " + why);
+        case Kind::File:
+            why = replacing::WhyNotWritable(target_, found_);
+            if (!why.empty()) return Fail("Cannot replace \"" + shown_ + "\": " + why);
+            break;
+        case Kind::Nothing:
+            break;
+    }
+    return !probe || (CreatePart(0600) && Discard());
+}
+
+bool ReplacingFile::CreatePart(int mode) {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const std::string name = TemporaryName(target_, ++made);
+        const std::string name = PartName(folder_, ++made);
         file_.Assign(name);
-        if (file_.CreateNew()) {
-            temporary_ = name;
+        if (file_.CreateNew(mode)) {
+            part_ = name;
             return true;
         }
         const int why = errno;
-        if (!fs::exists(name, error)) {  // a failure of its own, not a name in use
+        if (why != EEXIST) {
             return Fail("Cannot create a file in the folder of \"" + shown_ +
                         "\": " + std::strerror(why));
         }
@@ -128,29 +140,83 @@ bool ReplacingFile::Create() {
     return Fail(file_.Error());
 }
 
-bool ReplacingFile::PutInPlace() {
-    if (!file_.Commit()) return Fail(file_.Error());
-    std::string why;
-    if (!Rename(temporary_, target_, why)) {
-        return Fail("Cannot put the received image in place as \"" + shown_ + "\": " + why);
+void ReplacingFile::RemoveStaleParts() {
+    const std::string tag = MachineTag();
+    std::error_code error;
+    for (fs::directory_iterator entry(PathOf(folder_), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const unsigned long maker = PartMaker(TextOf(entry->path().filename()), tag);
+        if (maker == 0 || !replacing::ProcessGone(maker)) continue;
+        std::error_code removeError;
+        if (fs::remove(entry->path(), removeError)) removed_.push_back(TextOf(entry->path()));
     }
-    temporary_.clear();
+}
+
+bool ReplacingFile::Create() {
+    if (!Examine(false)) return false;
+    written_ = 0;
+    if (InPlace()) {
+        file_.Assign(target_);
+        if (!file_.OpenForWriting()) return Fail(file_.Error());
+        created_ = true;
+        return true;
+    }
+    RemoveStaleParts();
+    // A file that is replaced keeps its own rights, given once the image is whole; until then no
+    // one else reads it. A new file gets the usual rights.
+    if (!CreatePart(found_.kind == Kind::File ? 0600 : 0666)) return false;
+    created_ = true;
     return true;
+}
+
+bool ReplacingFile::Write(const void* data, size_t count) {
+    if (!file_.Write(data, count)) return Fail(file_.Error());
+    written_ += count;
+    return true;
+}
+
+bool ReplacingFile::PutInPlace() {
+    if (InPlace()) return file_.Commit() || Fail(file_.Error());
+    // What is under the name now: it may have changed while the image came.
+    const replacing::Found now = replacing::Look(target_);
+    if (now.kind == Kind::File) replacing::TakeOver(file_, now);
+    if (!file_.Commit()) return Fail(file_.Error());  // not surely on the disk: removed
+    if (now.kind == Kind::File) replacing::TakeOverByName(part_, now);
+    std::string why;
+    if (now.kind == Kind::InPlace || now.kind == Kind::Unusable) {
+        why = "something other than a file is there now";
+    } else if (replacing::Rename(part_, target_, why)) {
+        part_.clear();
+        return true;
+    }
+    // The image is kept; under a name of its own when the system lets it, so that the next
+    // receive into the folder does not take it for the part file of a killed one.
+    kept_ = KeptName(folder_, target_, ++made);
+    std::string ignored;
+    if (!replacing::Rename(part_, kept_, ignored)) kept_ = part_;
+    part_.clear();
+    return Fail("Cannot put the received image in place as \"" + shown_ + "\": " + why);
 }
 
 bool ReplacingFile::Discard() {
     file_.Close();
-    if (temporary_.empty()) return true;
-    const std::string name = std::move(temporary_);
-    temporary_.clear();
+    if (part_.empty()) return true;
+    const std::string name = std::move(part_);
+    part_.clear();
     std::error_code error;
-    if (fs::remove(name, error) || !error) return true;
+    if (fs::remove(PathOf(name), error) || !error) return true;
     return Fail("Cannot remove \"" + name + "\": " + error.message());
+}
+
+bool WrittenInPlace(const std::string& target) {
+    std::string final, why;
+    return replacing::FinalName(target, final, why) &&
+           replacing::Look(final).kind == Kind::InPlace;
 }
 
 bool CanReceiveInto(const std::string& target, std::string& why) {
     ReplacingFile file(target);
-    if (file.Create() && file.Discard()) return true;
+    if (file.Check()) return true;
     why = file.Error();
     return false;
 }

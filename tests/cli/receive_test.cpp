@@ -1,15 +1,20 @@
 // "receive" against the sim's source receiver: the program plays the receiver being loaded,
 // answers the dialogue, stores the image, and copes with broken blocks, a load command it
-// cannot read, and the operator's abort.
+// cannot read, the operator's abort, and each kind of file it may be pointed at.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "cli_helpers.h"
 #include "cli_process.h"
 #include "support/fingerprint.h"
+#include "support/pty_pair.h"
+#include "support/receive_targets.h"
 #include "support/sim_process.h"
+#include "transfer/transfer_block.h"
 
 namespace {
 
@@ -68,34 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReceiveCase{"EmptyImage", 0, {}, "Ack Tranfer SVEC mode: UPDATE 0000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A block that fails its checksum, or stops halfway, is asked for again and stored once.
-class ReceiveBrokenBlock : public testing::TestWithParam<const char*> {};
-
-TEST_P(ReceiveBrokenBlock, IsAskedForAgainAndTheFileIsWhole) {
-    ImageFiles files(6656);
-    SimProcess sim({"--role", "source", "--in", files.in, GetParam(), "3"});
-    CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out});
-    EXPECT_EQ(r.status, 0) << r.out << r.err;
-    const Lines lines = r.Lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Retrie"), 1) << r.out;
-    EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the received file differs";
-    EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
-}
-
-INSTANTIATE_TEST_SUITE_P(Cli, ReceiveBrokenBlock,
-                         testing::Values("--corrupt-block", "--stall-in-block"),
-                         [](const auto& info) {
-                             return info.param == std::string("--corrupt-block") ? "Corrupt"
-                                                                                 : "Half";
-                         });
-
 // A source with a fault of real devices: the receive either stores the image byte for byte
-// and exits 0, or ends by itself with a line that says why and exits 1, never with "Done".
+// and exits 0, or ends by itself with a line that says why and exits 1, never with "Done", and
+// the file keeps the image it held, with nothing left beside it.
 struct FaultCase {
     const char* name;
     std::vector<std::string> fault;
     size_t size;
     std::string line;  // the line that ends a receive that gives up; empty: it completes
+    int retries = 0;   // the "Retrie" lines of one that completes
     std::chrono::milliseconds timeout = kCliTimeout;
 };
 
@@ -118,6 +104,8 @@ TEST_P(ReceiveFault, EndsWithTheWholeImageOrALineThatSaysWhy) {
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         EXPECT_EQ(r.Lines().back(), FingerprintOf(files.out)) << r.out;
         EXPECT_TRUE(r.HasLine("Done")) << r.out;
+        const Lines lines = r.Lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Retrie"), c.retries) << r.out;
         EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the received file differs";
         EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
     } else {
@@ -135,9 +123,12 @@ TEST_P(ReceiveFault, EndsWithTheWholeImageOrALineThatSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, ReceiveFault,
     testing::Values(FaultCase{"PauseBeforeEveryBlock", {"--pause-before-blocks", "1500"}, 4000, ""},
-                    FaultCase{"StallThatResumes", {"--pause-in-block", "2:1200"}, 4000, ""},
+                    // Asked for again once, after the rest of it: see the transfer's own test.
+                    FaultCase{"StallThatResumes", {"--pause-in-block", "2:1000"}, 4000, "", 1},
                     FaultCase{"LostAck", {"--lose-ack", "2"}, 4000, ""},
-                    FaultCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, 8000, ""},
+                    FaultCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, 8000, "", 30},
+                    FaultCase{"CorruptBlock", {"--corrupt-block", "3"}, 6656, "", 1},
+                    FaultCase{"HalfABlock", {"--stall-in-block", "3"}, 6656, "", 1},
                     FaultCase{"BlocksOutOfOrder",
                               {"--swap-blocks", "2"},
                               4000,
@@ -158,30 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {"--hang-at-block", "2"},
                               4000,
                               "No byte from the source for 60 s; transfer stopped",
+                              0,
                               std::chrono::seconds(120)}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A good receive, then one into the same file that the source cancels part-way: the file
-// still holds the first image, byte for byte.
-TEST(Receive, AFailedReceiveLeavesTheEarlierImageWhole) {
-    ImageFiles files(6656);
-    SimProcess good({"--role", "source", "--once", "--in", files.in});
-    ASSERT_EQ(RunCli({"receive", "--port", good.PtyPath(), files.out}).status, 0);
-    ASSERT_TRUE(ReadWholeFile(files.out) == files.image);
-
-    std::string other = PatternBytes(9000);
-    for (char& c : other)
-        c = static_cast<char>(~c);  // no block of it equals one of the first image
-    const std::string otherIn = files.dir.File("other.img");
-    WriteWholeFile(otherIn, other);
-    SimProcess failing({"--role", "source", "--once", "--in", otherIn, "--cancel-at-block", "4"});
-    CliResult r = RunCli({"receive", "--port", failing.PtyPath(), files.out});
-    EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_TRUE(r.HasLine("The source receiver cancelled the transfer (CAN CAN)")) << r.out;
-    EXPECT_EQ(r.Lines().back(), "The file \"" + files.out + "\" is left unchanged") << r.out;
-    EXPECT_TRUE(ReadWholeFile(files.out) == files.image) << "the first image was changed";
-    EXPECT_EQ(files.dir.Names(), (Lines{"in.img", "other.img", "out.img"}));
-}
 
 // A size that is not hexadecimal, or too large, ends the receive at once and says so; the
 // source hears nothing more.
@@ -236,5 +206,123 @@ TEST_P(ReceiveAbort, DuringTheDialogueEndsWithoutALineOfItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Cli, ReceiveAbort, testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A receive cleans up only after receives that are gone: the part file of one that still runs
+// in the same folder stays, and that receive ends as it would have.
+TEST(Receive, LeavesThePartFileOfAReceiveThatStillRuns) {
+    TempDir folder, sources;
+    WriteWholeFile(sources.File("image"), PatternBytes(20000));
+    SimProcess hanging({"--role", "source", "--in", sources.File("image"), "--hang-at-block", "3"});
+    CliProcess running({"receive", "--port", hanging.PtyPath(), folder.File("first.img")});
+    hanging.WaitForLine("hang 3", kEventTimeout);
+    const Lines part = folder.Names();
+    ASSERT_EQ(part.size(), 1u);
+
+    SimProcess good({"--role", "source", "--once", "--in", sources.File("image")});
+    const CliResult second =
+        RunCli({"receive", "--port", good.PtyPath(), folder.File("second.img")});
+    EXPECT_EQ(second.status, 0) << second.out << second.err;
+    EXPECT_EQ(folder.Names(), (Lines{part[0], "second.img"}));
+
+    running.Signal(SIGINT);
+    const CliResult first = running.Wait();
+    EXPECT_EQ(first.status, 1) << first.out << first.err;
+    EXPECT_TRUE(first.HasLine("Read aborted")) << first.out;
+    EXPECT_EQ(folder.Names(), (Lines{"second.img"}));
+}
+
+// All blocks came, and then the image cannot take the chosen name (a folder took it meanwhile):
+// the whole image stays, under a name of its own that the log gives, with exit status 1 and no
+// "Done"; a later receive into the folder leaves it there. The test plays the source.
+TEST(Receive, AnImageThatCannotBePutInPlaceIsKeptForGood) {
+    TempDir folder, sources;
+    const std::string chosen = folder.File("saved.img");
+    PtyPair line;
+    CliProcess cli({"receive", "--port", line.SlavePath(), chosen});
+    // Connect lines until one is answered, as a source sends them: the program empties the line
+    // before it listens.
+    std::string answers;
+    const auto giveUp = std::chrono::steady_clock::now() + kEventTimeout;
+    while (answers.find('>') == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
+        line.Send("\x1B\r\n");
+        answers += line.Receive(1, std::chrono::seconds(1));
+    }
+    line.Send("UPDATE 0400\r\n");
+    while (!answers.ends_with("\r\n\r\nC") && std::chrono::steady_clock::now() < giveUp)
+        answers += line.Receive(1, std::chrono::seconds(1));
+    ASSERT_TRUE(answers.ends_with("\r\n\r\nC")) << answers;
+    ASSERT_EQ(mkdir(chosen.c_str(), 0755), 0);
+    const std::string image = PatternBytes(TransferBufferSize);
+    std::copy(image.begin(), image.end(), TransferBuffer);
+    const TransferBlock block = MakeTransferBlock(1);
+    line.Send(std::string(block.begin(), block.end()));
+    EXPECT_EQ(line.Receive(1, kEventTimeout), "\x06");
+
+    const CliResult r = cli.Wait();
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    const Lines lines = r.Lines();
+    ASSERT_GE(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[lines.size() - 3], "Cannot put the received image in place as \"" + chosen +
+                                           "\": Is a directory; transfer stopped");
+    const std::string opening = "The whole image is kept as \"", keptLine = lines[lines.size() - 2];
+    ASSERT_EQ(keptLine.rfind(opening, 0), 0u) << r.out;
+    const std::string kept = keptLine.substr(opening.size(), keptLine.size() - opening.size() - 1);
+    EXPECT_EQ(lines.back(), "The file \"" + chosen + "\" is left unchanged");
+    EXPECT_FALSE(r.HasLine("Done")) << r.out;
+    EXPECT_TRUE(ReadWholeFile(kept) == image) << "the kept file is not the image";
+
+    WriteWholeFile(sources.File("image"), PatternBytes(3000));
+    SimProcess sim({"--role", "source", "--once", "--in", sources.File("image")});
+    const CliResult next = RunCli({"receive", "--port", sim.PtyPath(), folder.File("next.img")});
+    EXPECT_EQ(next.status, 0) << next.out << next.err;
+    EXPECT_EQ(folder.Names(),
+              (Lines{"next.img", "saved.img", kept.substr(folder.Path().size() + 1)}));
+    EXPECT_TRUE(ReadWholeFile(kept) == image) << "the kept file was changed";
+}
+
+// Each kind of file a bench has, named to receive: the image stored byte for byte (exit 0), a
+// stop that says why (exit 1) or a refusal before the port is opened (exit 2); nothing else
+// changes.
+class ReceiveInto : public testing::TestWithParam<ReceiveTarget> {};
+
+TEST_P(ReceiveInto, StoresStopsOrRefusesAndChangesNothingElse) {
+    const ReceiveTarget& target = GetParam();
+    if ((target.needsRoot || target.asNobody) && geteuid() != 0) GTEST_SKIP() << "needs root";
+    TargetScene scene(target);
+    TempDir source;
+    WriteWholeFile(source.File("image"), TargetImage());
+    SimProcess sim({"--role", "source", "--once", "--in", source.File("image")});
+    std::vector<std::string> args{"receive", "--port", sim.PtyPath(), scene.made.chosen};
+    std::string program = TROVELIN_CLI_PATH;
+    if (target.asNobody) {
+        const std::string id = std::to_string(NobodyId);
+        args.insert(args.begin(), {"--reuid=" + id, "--regid=" + id, "--clear-groups", program});
+        program = "/usr/bin/setpriv";
+    }
+    const CliResult r = CliProcess(args, program).Wait();
+    const std::string& chosen = scene.made.chosen;
+    switch (target.outcome) {
+        case ReceiveTarget::Outcome::Stored:
+            EXPECT_EQ(r.status, 0) << r.out << r.err;
+            EXPECT_TRUE(r.HasLine("Done")) << r.out;
+            EXPECT_EQ(sim.WaitForLine("RESULT", kEventTimeout), "RESULT OK");
+            break;
+        case ReceiveTarget::Outcome::Stopped:
+            EXPECT_EQ(r.status, 1) << r.out << r.err;
+            EXPECT_TRUE(r.HasLine(target.why(chosen))) << r.out;
+            EXPECT_FALSE(r.HasLine("Done")) << r.out;
+            break;
+        case ReceiveTarget::Outcome::Refused:
+            EXPECT_EQ(r.status, 2) << r.out << r.err;
+            EXPECT_NE(r.err.find("trovelin-cli: " + target.why(chosen) + "\n"), std::string::npos)
+                << r.err;
+            EXPECT_EQ(r.out, "");
+            break;
+    }
+    scene.Check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, ReceiveInto, testing::ValuesIn(ReceiveTargets()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -81,26 +81,6 @@ TEST_F(ReceiveTest, TakesTheAnnouncedImageForEachCommandForm) {
     }
 }
 
-TEST_F(ReceiveTest, ABrokenBlockIsAnsweredWithNakAndTakenAgain) {
-    // A corrupt block, and a block that stops halfway: the second costs one quiet wait, not
-    // a time-out for every missing byte.
-    for (const char* fault : {"--corrupt-block", "--stall-in-block"}) {
-        SCOPED_TRACE(fault);
-        report.Clear();
-        const std::string bytes = PatternBytes(4000);
-        StartSource(bytes, {fault, "2"});
-        ASSERT_TRUE(file.CreateEmpty());
-        auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(Receive());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
-        EXPECT_EQ(sim->WaitForLine("RESULT", 10s), "RESULT OK");
-        EXPECT_EQ(Saved(), bytes);
-        EXPECT_TRUE(report.Logged("Retrie"));
-        EXPECT_EQ(report.ProgressCounts(), (std::vector<uint32_t>{1024, 2048, 3072, 4000}));
-        ClosePort(port);
-    }
-}
-
 // Faults of real sources that a receive gets through: the image arrives byte for byte, and the
 // log shows what happened (line, times).
 namespace {
@@ -125,11 +105,19 @@ TEST_P(ReceiveThroughFault, StoresEachBlockOnceInItsPlace) {
     const RecoveryCase& c = GetParam();
     const std::string bytes = PatternBytes(c.size);
     StartSource(bytes, c.fault);
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Receive());
+    // A broken block costs one quiet wait, not a read time-out for each byte it lacks (about
+    // 17 minutes for a whole block); generous for the thirty waits of the slowest case.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 120s);
     EXPECT_TRUE(Saved() == bytes) << "the received file differs";
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"saved.img", "source.img"}));
     EXPECT_EQ(report.Lines().back(), "Done");
     EXPECT_EQ(report.Count(c.line), c.count);
+    std::vector<uint32_t> stored;  // each block once, in order
+    for (uint32_t end = 1024; end < c.size + 1024; end += 1024)
+        stored.push_back(std::min<uint32_t>(end, c.size));
+    EXPECT_EQ(report.ProgressCounts(), stored);
     EXPECT_EQ(sim->WaitForLine("RESULT", 10s), "RESULT OK");
 }
 
@@ -138,8 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A silence of 1.5 s before each block is no reason to ask again.
         RecoveryCase{"PauseBeforeEveryBlock", {"--pause-before-blocks", "1500"}, 4000, "Retrie", 0},
-        // The NAK waits until the rest of the block has come, so it never crosses it.
-        RecoveryCase{"StallThatResumes", {"--pause-in-block", "2:1200"}, 4000, "Retrie", 1},
+        RecoveryCase{"CorruptBlock", {"--corrupt-block", "2"}, 4000, "Retrie", 1},
+        // Half a block, then nothing: asked for again once the line is quiet.
+        RecoveryCase{"HalfABlock", {"--stall-in-block", "2"}, 4000, "Retrie", 1},
+        // The NAK waits until the rest of the block has come, so it never crosses it. The stall
+        // must outlast the port's interval time-out (500 ms), which ends the read short, and
+        // end before the quiet wait after it can (an empty read of about a second more): a
+        // second leaves about half a second on either side to a loaded machine.
+        RecoveryCase{"StallThatResumes", {"--pause-in-block", "2:1000"}, 4000, "Retrie", 1},
         RecoveryCase{"LostAck",
                      {"--lose-ack", "2"},
                      4000,
@@ -250,10 +244,10 @@ TEST_F(ReceiveTest, AFileThatCannotBeWrittenIsNeverDone) {
 }
 
 TEST_F(ReceiveTest, AbortDuringTheBlocksBeepsAndSaysSo) {
-    StartSource(PatternBytes(100 * 1024), {"--stall-in-block", "3"});
+    StartSource(PatternBytes(100 * 1024), {"--hang-at-block", "3"});
     ASSERT_TRUE(file.CreateEmpty());
     auto receiving = std::async(std::launch::async, [&] { return Receive(); });
-    sim->WaitForLine("block 3 sent half", 20s);
+    sim->WaitForLine("hang 3", 20s);
     report.Stop(port);
     EXPECT_FALSE(receiving.get());
     EXPECT_TRUE(report.Logged("Read aborted"));
@@ -271,7 +265,7 @@ class ReceivePeerTest : public TransferFixture {
         file.Assign(dir.File("saved.img"));
         receiving =
             std::async(std::launch::async, [this] { return ReceiveFile(port, file.Name(), report); });
-        AwaitRead();  // the receiver clears the line before it listens
+        ASSERT_TRUE(AwaitRead());  // the receiver clears the line before it listens
     }
     void TearDown() override {
         report.Stop(port);
@@ -279,11 +273,13 @@ class ReceivePeerTest : public TransferFixture {
         TransferFixture::TearDown();
     }
 
-    void AwaitRead() {
+    // Whether the receiver's read is pending on the port within a generous bound.
+    bool AwaitRead() {
         auto end = std::chrono::steady_clock::now() + 10s;
         while (PendingRequests(port) == 0 && std::chrono::steady_clock::now() < end) {
             std::this_thread::yield();
         }
+        return PendingRequests(port) > 0;
     }
 
     // Sends a line and returns what came back: the answer expected, once it is whole, and
@@ -338,7 +334,7 @@ TEST_F(ReceivePeerTest, APortThatGoesAwayIsSaidInPlainWords) {
 
 TEST_F(ReceivePeerTest, AbortDuringTheDialogueEndsWithoutALine) {
     EXPECT_EQ(Ask("\x1B\r\n", ">", 1), ">");
-    AwaitRead();
+    ASSERT_TRUE(AwaitRead());
     report.Stop(port);
     EXPECT_FALSE(receiving.get());
     EXPECT_EQ(report.Lines(), std::vector<std::string>{"Ack Connect"});

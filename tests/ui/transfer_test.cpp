@@ -1,11 +1,15 @@
 // The window's transfers on its worker threads, on a test view: Load to IRD, Save as... and
 // Load from IRD, the busy state, what the workers hand over, Abort, closing, and the orderings
 // that used to hang the window or close a file under a transfer.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
 #include "support/fingerprint.h"
 #include "support/journal_files.h"
+#include "support/receive_targets.h"
 #include "transfer/load_command.h"
 #include "ui/logic/window_report.h"
 #include "window_fixture.h"
@@ -200,22 +204,90 @@ TEST_F(WindowTest, ASecondReceiveThatFailsLeavesTheFirstImageWhole) {
     EXPECT_EQ(view.beeps, 2);
 }
 
-TEST_F(WindowTest, ASaveFileThatCannotBeCreatedKeepsTheEarlierChoice) {
+// "Save as..." only asks whether a receive may write the file: a file keeps what it holds until
+// a whole image replaces it, a new name is not made, and a name that cannot be written is
+// refused with the earlier choice kept.
+TEST_F(WindowTest, SaveAsChangesNoFile) {
     PtyPair line;
     Start({line.SlavePath()});
-    const std::string first = dir.File("first.img");
-    view.chosenFile = first;
+    const std::string kept = dir.File("kept.img");
+    WriteWholeFile(kept, "an earlier image");
+    view.chosenFile = dir.File("new.img");
     window->Clicked(Control::BSave);
-    WriteWholeFile(first, "kept");
+    EXPECT_EQ(window->SaveFileName, view.chosenFile);
+    view.chosenFile = kept;
+    window->Clicked(Control::BSave);
+    EXPECT_EQ(window->SaveFileName, kept);
 
     view.chosenFile = dir.File("no-dir/saved.img");
     window->Clicked(Control::BSave);
-    EXPECT_EQ(view.boxes, std::vector<std::string>{"Cannot create \"" + view.chosenFile +
-                                                   "\": No such file or directory."});
-    EXPECT_EQ(window->SaveFileName, first);
-    EXPECT_EQ(window->SaveFile.Name(), first);
-    EXPECT_EQ(ReadWholeFile(first), "kept");
+    EXPECT_EQ(view.boxes,
+              std::vector<std::string>{"Cannot create a file in the folder of \"" +
+                                       view.chosenFile + "\": No such file or directory."});
+    EXPECT_EQ(window->SaveFileName, kept);
+    EXPECT_EQ(window->SaveFile.Name(), kept);
+    EXPECT_EQ(ReadWholeFile(kept), "an earlier image");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"kept.img"});
 }
+
+// A file that may no longer be written when "Load from IRD" is clicked is refused then, before
+// the source receiver is asked for anything.
+TEST_F(WindowTest, LoadFromIrdAsksAgainWhetherTheFileCanBeWritten) {
+    PtyPair line;
+    Start({line.SlavePath()});
+    const std::string chosen = dir.File("master.img");
+    WriteWholeFile(chosen, "an earlier image");
+    view.chosenFile = chosen;
+    window->Clicked(Control::BSave);
+    ASSERT_TRUE(view.boxes.empty());
+    ASSERT_EQ(chmod(chosen.c_str(), 0444), 0);
+
+    window->Clicked(Control::BDl);
+    EXPECT_EQ(view.boxes,
+              std::vector<std::string>{"Cannot replace \"" + chosen + "\": it is read-only."});
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(window->ReceiveWorker);
+    EXPECT_EQ(line.ReceiveUntilQuiet(100ms), "");
+}
+
+// Each kind of file a bench has, chosen to receive: the image stored byte for byte, a stop that
+// says why, or a refusal when it is chosen; nothing else changes.
+class WindowReceiveInto : public WindowTest, public testing::WithParamInterface<ReceiveTarget> {};
+
+TEST_P(WindowReceiveInto, StoresStopsOrRefusesAndChangesNothingElse) {
+    const ReceiveTarget& target = GetParam();
+    if ((target.needsRoot || target.asNobody) && geteuid() != 0) GTEST_SKIP() << "needs root";
+    TargetScene scene(target);
+    WriteWholeFile(dir.File("source.img"), TargetImage());
+    SimProcess sim({"--role", "source", "--once", "--in", dir.File("source.img")});
+    Start({sim.PtyPath()});
+    view.chosenFile = scene.made.chosen;
+    if (target.asNobody) {
+        AsNobody([&] { window->Clicked(Control::BSave); });
+    } else {
+        window->Clicked(Control::BSave);
+    }
+    if (target.outcome == ReceiveTarget::Outcome::Refused) {
+        EXPECT_EQ(view.boxes, std::vector<std::string>{target.why(scene.made.chosen) + "."});
+        EXPECT_EQ(window->SaveFileName, "");
+    } else {
+        ASSERT_TRUE(view.boxes.empty()) << view.boxes[0];
+        window->Clicked(Control::BDl);
+        ASSERT_TRUE(view.RunUntil([&] { return Idle(); }, 60s));
+        if (target.outcome == ReceiveTarget::Outcome::Stored) {
+            EXPECT_TRUE(Logged("Done"));
+            EXPECT_EQ(sim.WaitForLine("RESULT", 10s), "RESULT OK");
+        } else {
+            EXPECT_TRUE(Logged(target.why(scene.made.chosen)));
+            EXPECT_FALSE(Logged("Done"));
+        }
+    }
+    scene.Check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowReceiveInto, testing::ValuesIn(ReceiveTargets()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, WorkerReportsAppearAsTheyAreToldToAppear) {
     struct Case {
@@ -257,6 +329,46 @@ TEST_F(WindowTest, ClosingTheWindowDuringATransferStopsTheWorker) {
     EXPECT_TRUE(window->SendWorker->WaitForEnd(0ms));
     view.RunPosted();
     EXPECT_EQ(view.beeps, 0);
+}
+
+// Abort, or the window closing, in the middle of a receive's blocks: the worker stops, and the
+// chosen file keeps the image it held, with nothing left beside it.
+TEST_F(WindowTest, AReceiveStoppedByAbortOrByClosingLeavesTheFileAsItWas) {
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "Abort");
+        TempDir folder;
+        WriteWholeFile(folder.File("source.img"), PatternBytes(20000));
+        SimProcess sim({"--role", "source", "--once", "--in", folder.File("source.img"),
+                        "--hang-at-block", "3"});
+        MakeWindow({});
+        view.log.clear();
+        view.beeps = 0;
+        Start({sim.PtyPath()});
+        const std::string saved = folder.File("saved.img");
+        WriteWholeFile(saved, "an earlier image");
+        view.chosenFile = saved;
+        window->Clicked(Control::BSave);
+        window->Clicked(Control::BDl);
+        ASSERT_TRUE(AwaitSim(sim, "hang 3"));
+        if (closing) {
+            const auto start = Clock::now();
+            window->Closing();
+            EXPECT_LT(Clock::now() - start, 5s);  // not the minute a silent source is waited for
+            EXPECT_TRUE(window->ReceiveWorker->WaitForEnd(0ms));
+            view.RunPosted();
+            EXPECT_EQ(view.beeps, 0);
+        } else {
+            window->Clicked(Control::Babort);
+            ASSERT_TRUE(view.RunUntil([&] { return Idle(); }));
+            ASSERT_GE(view.log.size(), 3u);
+            EXPECT_EQ(view.log[view.log.size() - 3], "Aborting operation");
+            EXPECT_EQ(view.log[view.log.size() - 2], "Read aborted");
+            EXPECT_EQ(view.log.back(), "The file \"" + saved + "\" is left unchanged");
+            EXPECT_EQ(view.beeps, 2);  // the worker's, then the finished handler's
+        }
+        EXPECT_EQ(ReadWholeFile(saved), "an earlier image");
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"saved.img", "source.img"}));
+    }
 }
 
 // The worker waits for the window to show a log line, and the window closes before it does:

@@ -38,7 +38,8 @@ fail() {
 # Each case has a port of its own, from COM100 up, so that cases can run side by side.
 # A case that needs a second port takes the one 50 above its first.
 cases=(ports unknown-port init erase restart load-update load-updb load-chdataimg load-nak
-       load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel state-folder)
+       load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel state-folder
+       receive-unicode receive-read-only receive-killed)
 port=""
 for i in "${!cases[@]}"; do
     [ "${cases[$i]}" = "$case_name" ] && { port=COM$((100 + i)); port2=COM$((150 + i)); }
@@ -63,6 +64,13 @@ run_cli() {
     status=0
     LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" "$@" \
         >"$work/out" 2>"$work/err" || status=$?
+}
+
+# Starts trovelin-cli.exe with the arguments in the background, its pid in $cli_pid.
+start_cli() {
+    LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" "$@" >"$work/out" 2>"$work/err" &
+    cli_pid=$!
+    pids+=("$cli_pid")
 }
 
 # The program's standard output without the CR of Windows' line ends.
@@ -170,10 +178,7 @@ load-ctrl-c)
     # Wine turns SIGINT into the console's Ctrl-C event.
     make_image "$work/image" 307200
     start_sim --esc 0 --pace 115200
-    LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" load --port "$port" \
-        "$work/image" >"$work/out" 2>"$work/err" &
-    cli_pid=$!
-    pids+=("$cli_pid")
+    start_cli load --port "$port" "$work/image"
     await_event "block 3 ack"
     kill -INT "$cli_pid"
     status=0
@@ -246,6 +251,45 @@ state-folder)
     expect_status 0
     [ -s "$work/err" ] && fail "the log or the record was not kept in --state-dir"
     grep -q ",Restart,,$port,$port," "$work/Café/records.csv" || fail "no record in --state-dir"
+    ;;
+receive-unicode)
+    # A name outside the ANSI code pages, from the command line to the file.
+    make_image "$work/image" 5000
+    mkdir "$work/images"
+    start_sim --role source --once --in "$work/image"
+    run_cli receive --port "$port" "$work/images/приём-图.img"
+    expect_status 0
+    expect_line "Done"
+    await_event RESULT
+    same_bytes "$work/image" "$work/images/приём-图.img"
+    [ "$(ls -A "$work/images")" = приём-图.img ] || fail "the folder holds $(ls -A "$work/images")"
+    ;;
+receive-read-only)
+    # Refused before the port is opened; the file keeps what it held.
+    printf 'an earlier image' >"$work/master.img"
+    chmod 444 "$work/master.img"
+    run_cli receive --port "$port" "$work/master.img"
+    expect_status 2
+    grep -q 'it is read-only' "$work/err" || fail "no reason given"
+    [ "$(cat "$work/master.img")" = "an earlier image" ] || fail "the file was changed"
+    ;;
+receive-killed)
+    # A receive killed in the middle leaves its part file; the next receive into the folder
+    # removes it, and only it.
+    make_image "$work/image" 20000
+    mkdir "$work/images"
+    start_sim --role source --in "$work/image" --hang-at-block 3
+    start_cli receive --port "$port" "$work/images/first.img"
+    await_event "hang 3"
+    kill -KILL "$cli_pid"
+    wait "$cli_pid" || true
+    [ "$(ls -A "$work/images" | grep -c '\.part$')" -eq 1 ] || fail "no part file was left"
+    start_sim --on "$port2" "$work/events2" --role source --once --in "$work/image"
+    run_cli receive --port "$port2" "$work/images/second.img"
+    expect_status 0
+    expect_line "Done"
+    same_bytes "$work/image" "$work/images/second.img"
+    [ "$(ls -A "$work/images")" = second.img ] || fail "the folder holds $(ls -A "$work/images")"
     ;;
 esac
 echo "PASS ($case_name)"

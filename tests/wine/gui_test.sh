@@ -22,9 +22,11 @@ source "$(dirname "$0")/window.sh"
 
 # Types a file's name into the file dialog with this title, as Windows writes it, and confirms.
 choose_file() {
-    await "the dialog \"$1\"" 30 xdotool search --onlyvisible --name "^$1\$"
-    local dialog
-    dialog=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+    await "the dialog \"$1\"" 30 find_visible "$1"
+    local dialog=$found
+    # On a loaded machine the click that opened the dialog can leave the X focus on the window
+    # behind it, which would take the typing: the dialog gets it, as a click into it would.
+    xdotool windowfocus "$dialog"
     await "the dialog to take the keyboard" 30 sh -c "[ \"\$(xdotool getwindowfocus)\" = $dialog ]"
     xdotool type --delay 20 "Z:${2//\//\\}"
     xdotool key Return
@@ -62,17 +64,20 @@ await_event boot stored
 cmp -s "$work/image.img" "$work/stored.img" || fail "the stored image differs from the one loaded"
 await "Save as... to be usable" 30 usable 6 267 59 25
 
-# Save as..., under a name Windows holds in UTF-16, then the source's port typed into the
-# selector, then Load from IRD: the image received is the source's, byte for byte.
+# Save as..., under a name Windows holds in UTF-16 (choosing it makes no file), then the
+# source's port typed into the selector, then Load from IRD: the image received is the
+# source's, byte for byte.
 received=$work/приём.img
 click 35 279
 choose_file "Save As" "$received"
-await "the file to receive into" 30 test -f "$received"
+await "the dialog \"Save As\" to close" 30 none_visible "Save As"
 click 40 243
 xdotool key End shift+Home
 xdotool type --delay 20 COM201
 xdotool key Return
 await_event source port-opened
+# The window handles one event after the other: Save as... has ended once the port is open.
+[ ! -e "$received" ] || fail "Save as... made the file"
 click 109 279
 await_event source RESULT
 has_event source "RESULT OK" || fail "the source did not end OK"

@@ -62,19 +62,32 @@ start_sim() {
 has_event() { grep -q "^$2" "$work/$1.events"; }
 await_event() { await "the event \"$2\" of $1" 30 has_event "$1" "$2"; }
 
+# Sets $found to the first visible window with the title; fails while there is none. A search
+# fails now and then when one of Wine's passing windows vanishes under it: that is asked again.
+find_visible() {
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$found" ]
+}
+# Whether no visible window has the title: a search that ends in an X error proves nothing.
+none_visible() {
+    local out
+    out=$(xdotool search --onlyvisible --name "^$1\$" 2>&1) && return 1
+    [ -z "$out" ]
+}
+
 # Starts the window program with the arguments, in $app_pid, and finds its window.
 start_window() {
     LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$@" >"$work/window.log" 2>&1 &
     app_pid=$!
     pids+=("$app_pid")
-    await "the window" 30 xdotool search --onlyvisible --name '^Trovelin$'
     locate_window
 }
 
 # The window's place: its client area starts at (ox, oy) on the screen. Wine draws the frame,
 # as wide on the left, right and bottom, with the caption on top; the client area is 244 x 314.
 locate_window() {
-    window=$(xdotool search --onlyvisible --name '^Trovelin$' | head -n 1)
+    await "the window" 30 find_visible Trovelin
+    window=$found
     eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
     border=$(((WIDTH - 244) / 2))
     caption=$((HEIGHT - 314 - border))

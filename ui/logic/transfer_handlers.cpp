@@ -8,7 +8,9 @@
 #include "journal/sha256.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "journal/file_names.h"
 #include "transfer/load_command.h"
+#include "transfer/replacing_file.h"
 #include "ui/logic/window_logic.h"
 #include "ui/logic/window_report.h"
 
@@ -18,19 +20,21 @@ namespace {
 constexpr Control BusySet[] = {Control::BInit, Control::BRestart, Control::BLoad, Control::BErase,
                                Control::BSave, Control::ComBox,   Control::BDl};
 
+// Something is there under the name, a link to nothing included.
 bool Exists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::exists(path, error);
+    return std::filesystem::exists(std::filesystem::symlink_status(PathOf(path), error));
 }
 
 // The file a dialog's answer names. A name without an extension gets the default one, except
-// that a file to open that exists under the name as typed is taken as it is: firmware images
-// often have no extension.
+// that what exists under the name as typed is taken as it is: firmware images often have no
+// extension, and a device never has one. A file to open is also taken as typed when the
+// extended name does not exist either, so that the error names what was typed.
 std::string ChosenFile(const std::string& answer, const FileDialogSettings& dialog) {
-    if (std::filesystem::path(answer).has_extension()) return answer;
+    if (PathOf(answer).has_extension() || Exists(answer)) return answer;
     const std::string extended = answer + "." + dialog.defaultExtension;
-    if (dialog.kind == FileDialogSettings::Kind::Save) return extended;
-    return Exists(answer) || !Exists(extended) ? answer : extended;
+    const bool opening = dialog.kind == FileDialogSettings::Kind::Open;
+    return opening && !Exists(extended) ? answer : extended;
 }
 
 }  // namespace
@@ -91,23 +95,31 @@ void WindowLogic::StartLoad(LoadMode mode, const std::string& base) {
 }
 
 void WindowLogic::BSaveClick() {
-    // A cancel, or a file that cannot be created, keeps the earlier choice and its file as
-    // they are.
+    // The file chosen keeps what it holds until a whole image replaces it: choosing only asks
+    // whether a receive may write it. A cancel, or a file that cannot be written, keeps the
+    // earlier choice.
     const std::string answer = view_.ChooseFile(SaveDialog1);
     if (answer.empty()) return;
     const std::string chosen = ChosenFile(answer, SaveDialog1);
-    FileOfBytes file;
-    file.Assign(chosen);
-    if (!file.CreateEmpty()) throw Exception(file.Error());
+    std::string why;
+    if (!CanReceiveInto(chosen, why)) throw Exception(why);
     SaveFileName = chosen;
     SaveFile.Assign(SaveFileName);
 }
 
 void WindowLogic::BDlClick() {
     if (SaveFileName.empty()) return;
-    AddLogLine("Select in reciever menu \"Transfer programm\"");
     transferRecord_ = BeginJob("Load from IRD", portName_);
     transferRecord_.file = SaveFileName;
+    // Asked again: the file or its folder may have changed since it was chosen. Refused before
+    // the source receiver is asked to start.
+    std::string why;
+    if (!CanReceiveInto(SaveFileName, why)) {
+        EndJob(transferRecord_, false, false, why);
+        journal_.Record(transferRecord_);
+        throw Exception(why);
+    }
+    AddLogLine("Select in reciever menu \"Transfer programm\"");
     SetBusy();
     ReceiveWorker = std::make_unique<RDThread>(handOver_, SaveFileName);
     ReceiveWorker->OnTerminate = [this] { ReceiveFinished(); };

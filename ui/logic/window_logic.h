@@ -121,8 +121,8 @@ class WindowLogic {
     // The file being sent: opened by "Load to IRD", closed by SendFinished.
     std::string LoadFileName;
     FileOfBytes LoadFile;
-    // The file to receive into: chosen and emptied by "Save as...". A receive writes beside it
-    // and puts the whole image in its place; the file is never held open.
+    // The file to receive into: chosen by "Save as...", which changes nothing. A receive puts
+    // the whole image in its place (transfer/replacing_file.h); the file is never held open.
     std::string SaveFileName;
     FileOfBytes SaveFile;
     // The last worker of each kind started; kept after it ends, for "Abort".

@@ -3,6 +3,7 @@
 #include "journal/sha256.h"
 #include "serial/port.h"
 #include "transfer/receive_file.h"
+#include "transfer/replacing_file.h"
 #include "transfer/send_file.h"
 
 TransferWorker::~TransferWorker() {
@@ -45,7 +46,8 @@ bool DLThread::Execute(TransferReport& report) {
 
 bool RDThread::Execute(TransferReport& report) {
     if (!ReceiveFile(PortHandle, fileName_, report)) return false;
-    // Read back from the disk once the transfer is over: the fingerprint of what is stored.
-    report.Log(FingerprintOfFile(fileName_, sha256_));
+    // Read back from the disk once the transfer is over: the fingerprint of what is stored. A
+    // device or a pipe gives back nothing of it, or never ends.
+    if (!WrittenInPlace(fileName_)) report.Log(FingerprintOfFile(fileName_, sha256_));
     return true;
 }
