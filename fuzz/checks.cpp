@@ -191,7 +191,8 @@ std::vector<std::string> Pieces(const uint8_t* data, size_t size, size_t count) 
 }
 
 void SilenceStreams() {
-    static NowhereBuffer nowhere;
-    std::cout.rdbuf(&nowhere);
-    std::cerr.rdbuf(&nowhere);
+    // Never destroyed: the streams are flushed at exit, after static objects are gone.
+    static NowhereBuffer* const nowhere = new NowhereBuffer;
+    std::cout.rdbuf(nowhere);
+    std::cerr.rdbuf(nowhere);
 }
