@@ -237,6 +237,10 @@ fuzz() {
     build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DTROVELIN_FUZZ=ON -DTROVELIN_TESTS=OFF \
         --target "${targets[@]/#/fuzz-}"
     local status=0 out=$root/build-fuzz
+    # The files the targets write (a received image, records.csv, a device tree) go to memory
+    # where there is a place for them: a receive that succeeds waits for its flush to the disk.
+    local scratch=${TMPDIR:-/tmp}
+    [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
     for t in "${targets[@]}"; do
         mkdir -p "$out/corpus/$t" "$out/found/$t" "$out/log"
         # Absolute paths: a target may work in a folder of its own.
@@ -247,7 +251,7 @@ fuzz() {
         local corpora=("$out/corpus/$t" "$root/fuzz/corpus/$t")
         [ -d "fuzz/regressions/$t" ] && corpora+=("$root/fuzz/regressions/$t")
         local result=ok
-        nice "$out/fuzz/fuzz-$t" "${flags[@]}" "${extra[@]}" "${corpora[@]}" </dev/null \
+        TMPDIR=$scratch nice "$out/fuzz/fuzz-$t" "${flags[@]}" "${extra[@]}" "${corpora[@]}" </dev/null \
             >"$out/log/$t.log" 2>&1 || { result=FAILED; status=1; }
         local summary
         summary=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$out/log/$t.log" | tail -1 | tr -s ' \t' ' ' || true)
