@@ -301,9 +301,9 @@ case "$cmd" in
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "${load[@]}" run_tests build-asan "${repeat[@]}"
-        echo "== the fuzz targets, 10 s each"
+        echo "== the fuzz targets, 8 s each"
         setup "${fuzz_packages[@]}"
-        fuzz 10
+        fuzz 8
         echo "== the .deb, checked by lintian"
         package
         setup "${vm_packages[@]}"

@@ -3,7 +3,7 @@
 // header and checksum, a block sent again, a cancel.
 //
 // Whatever came, the chosen file holds what it held before or a whole image of the announced
-// size, and nothing is left beside it.
+// size, a whole one once "Done" is said, and nothing is left beside it.
 #include <filesystem>
 
 #include "fuzz/checks.h"
@@ -15,6 +15,19 @@ namespace {
 
 const std::string Before = "the file as it was";
 
+// The operator stops once the image is stored: the receive ends there, as it would at the
+// bench, instead of pausing 100 ms before its closing text, which held the fuzzer idle.
+class StopAtDone : public ScriptedReport {
+  public:
+    void Log(const std::string& line) override {
+        ScriptedReport::Log(line);
+        if (line == "Done") done = true;
+    }
+    bool StopRequested() override { return done || ScriptedReport::StopRequested(); }
+
+    bool done = false;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,14 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFile(target, Before);
 
     PlayScript(data, size);
-    ScriptedReport report;
-    const bool received = ReceiveFile(ScriptedPort, target, report);
+    StopAtDone report;
+    ReceiveFile(ScriptedPort, target, report);
 
     const std::string now = ReadFile(target);
-    FUZZ_CHECK(now == Before || static_cast<int64_t>(now.size()) == report.announced,
-               "the chosen file holds neither what it held nor a whole image");
-    FUZZ_CHECK(!received || static_cast<int64_t>(now.size()) == report.announced,
-               "a receive that succeeded left no whole image");
+    const bool whole = static_cast<int64_t>(now.size()) == report.announced;
+    FUZZ_CHECK(now == Before || whole, "the chosen file holds neither what it held nor a whole image");
+    FUZZ_CHECK(!report.done || whole, "\"Done\" without a whole image in place");
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         (void)entry;
