@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for every task: installs what is missing, builds, runs, tests.
-# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|build|bench|package|setup|sim ARGS...|cli ARGS...]
+# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|fuzz [TARGET] [SECONDS]|build|bench|package|setup|sim ARGS...|cli ARGS...]
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -21,6 +21,8 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest nsis l
 # its initramfs and what unpacks its kernel. That kernel and busybox are downloaded, not
 # installed (tests/vm/bed.sh).
 vm_packages=(qemu-system-x86 cpio xz-utils)
+# What the fuzz targets need: clang with libFuzzer and the sanitizers' run-time libraries.
+fuzz_packages=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 
 # setup [PACKAGE...]: installs what is missing of the packages given (default: the list above).
 setup() {
@@ -212,6 +214,55 @@ vm() {
     return $status
 }
 
+# fuzz [TARGET] [SECONDS]: runs each fuzz target (fuzz/NAME.cpp), or the one named, for SECONDS
+# (default 60), one after the other, niced, from build-fuzz/ (clang, libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer). What a target learns stays in build-fuzz/corpus/NAME for the
+# next run, beside the seeds of fuzz/corpus/NAME and the inputs of fuzz/regressions/NAME; an
+# input that breaks it is kept in build-fuzz/found/NAME and ends the run with status 1. One line
+# a target: its runs, its coverage (cov: edges, ft: features) and its corpus; the whole output
+# of each is in build-fuzz/log/NAME.log.
+fuzz() {
+    local only="" seconds=60
+    [[ "${1:-}" =~ ^[a-z_]+$ ]] && { only=$1; shift; }
+    [[ "${1:-}" =~ ^[1-9][0-9]*$ ]] && { seconds=$1; shift; }
+    [ $# -eq 0 ] || { echo "usage: $0 fuzz [TARGET] [SECONDS]" >&2; return 2; }
+    local targets=()
+    for source in fuzz/*.cpp; do
+        grep -q 'LLVMFuzzerTestOneInput(.*{$' "$source" && targets+=("$(basename "$source" .cpp)")
+    done
+    if [ -n "$only" ]; then
+        [[ " ${targets[*]} " == *" $only "* ]] || { echo "no fuzz target $only (${targets[*]})" >&2; return 2; }
+        targets=("$only")
+    fi
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DTROVELIN_FUZZ=ON -DTROVELIN_TESTS=OFF \
+        --target "${targets[@]/#/fuzz-}"
+    local status=0 out=$root/build-fuzz
+    # The files the targets write (a received image, records.csv, a device tree) go to memory
+    # where there is a place for them: a receive that succeeds waits for its flush to the disk.
+    local scratch=${TMPDIR:-/tmp}
+    [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+    for t in "${targets[@]}"; do
+        mkdir -p "$out/corpus/$t" "$out/found/$t" "$out/log"
+        # Absolute paths: a target may work in a folder of its own.
+        local flags=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
+                     -artifact_prefix="$out/found/$t/") extra=()
+        [ -f "fuzz/$t.dict" ] && flags+=(-dict="$root/fuzz/$t.dict")
+        [ -f "fuzz/$t.options" ] && read -ra extra <"fuzz/$t.options"
+        local corpora=("$out/corpus/$t" "$root/fuzz/corpus/$t")
+        [ -d "fuzz/regressions/$t" ] && corpora+=("$root/fuzz/regressions/$t")
+        local result=ok
+        TMPDIR=$scratch nice "$out/fuzz/fuzz-$t" "${flags[@]}" "${extra[@]}" "${corpora[@]}" </dev/null \
+            >"$out/log/$t.log" 2>&1 || { result=FAILED; status=1; }
+        local summary
+        summary=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$out/log/$t.log" | tail -1 | tr -s ' \t' ' ' || true)
+        printf '%-14s %s %s\n' "$t" "$result" "${summary:-(see $out/log/$t.log)}"
+        if [ $result = FAILED ]; then
+            grep -E 'ERROR|does not hold|SUMMARY|Test unit written' "$out/log/$t.log" | head -5 >&2 || true
+        fi
+    done
+    return $status
+}
+
 # The .deb in build/, which Debian's own checker must pass without an error or a warning.
 package() {
     rm -f build/trovelin_*.deb
@@ -250,6 +301,9 @@ case "$cmd" in
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "${load[@]}" run_tests build-asan "${repeat[@]}"
+        echo "== the fuzz targets, 8 s each"
+        setup "${fuzz_packages[@]}"
+        fuzz 8
         echo "== the .deb, checked by lintian"
         package
         setup "${vm_packages[@]}"
@@ -261,12 +315,13 @@ case "$cmd" in
         ;;
     windows) setup; setup "${windows_packages[@]}"; windows ;;
     vm) setup; setup "${vm_packages[@]}"; vm ;;
+    fuzz) setup; setup "${fuzz_packages[@]}"; fuzz "$@" ;;
     demo) setup; build build; demo "$@" ;;
     run) setup; build build; exec build/trovelin "$@" ;;
     bench) setup; build build; exec build/trovelin-bench "$@" ;;
     package) setup; build build; package ;;
     sim) setup; build build; exec build/trovelin-sim "$@" ;;
     cli) setup; build build; exec build/trovelin-cli "$@" ;;
-    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
+    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|fuzz [TARGET] [SECONDS]|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
        exit 2 ;;
 esac

@@ -108,13 +108,19 @@ CLI::Validator AtLeast(unsigned min) {
     return CLI::Validator([min](std::string& text) { return NotUnsigned(text, min); }, "");
 }
 
+// Up to a year: the sim keeps its deadline on a clock of nanoseconds, which holds some 292
+// years, and no run of it needs more.
+constexpr double LongestTimeLimit = 365 * 24 * 3600;
+
 CLI::Validator PositiveSeconds() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             char* end = nullptr;
             double value = std::strtod(text.c_str(), &end);
-            if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0) {
-                return "expected a positive number of seconds, got \"" + text + "\"";
+            if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0 ||
+                value > LongestTimeLimit) {
+                return "expected a positive number of seconds up to a year (31536000), got \"" +
+                       text + "\"";
             }
             return "";
         },
@@ -220,7 +226,8 @@ struct Parser {
             app.add_flag("--once", o.once,
                          "exit after one job (boot loader: a load closed, an erase answered or "
                          "a\nrestart; source: one transfer)"),
-            app.add_option("--time-limit", o.time_limit_seconds, "exit after SEC seconds")
+            app.add_option("--time-limit", o.time_limit_seconds,
+                           "exit after SEC seconds (at most a year)")
                 ->type_name("SEC")
                 ->check(PositiveSeconds()),
             AddUnsigned(app, "--pace", o.pace_baud, 50, "BAUD",
