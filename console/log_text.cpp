@@ -31,7 +31,7 @@ std::string DisplayText(const std::string& bytes) {
             AppendUtf8(out, 0x2400 + c);
         } else if (c == 0x7F) {
             AppendUtf8(out, 0x2421);
-        } else if (c < 0xA0) {
+        } else if (c >= 0x80 && c < 0xA0) {
             // Latin-1's own control codes (C1), which a terminal may take for commands (0x9B
             // is CSI) and which have no pictures: shown as a byte that is no character.
             AppendUtf8(out, 0xFFFD);

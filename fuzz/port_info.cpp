@@ -1,9 +1,9 @@
 // What sysfs tells of a serial port, as the port list reads it: a USB adapter's strings and
 // ids (its own, so anything a device sends), its driver, its names in /dev/serial/by-id and
-// by-path, and a UART's type. The input, cut at NUL bytes, gives the manufacturer, product, serial, idVendor,
-// idProduct, the driver's name, the by-id link's name and the UART's type, in a small copy of
-// the device tree. The list, its text and its JSON are made of whatever they hold: the JSON is
-// valid, each port is found by its own path and as its own adapter, and a list compared with
+// by-path, and a UART's type. The input, cut at NUL bytes, gives the manufacturer, product, serial,
+// idVendor, idProduct, the driver's name, the by-id link's name and the UART's type, in a small
+// copy of the device tree. The list, its text and its JSON are made of whatever they hold: the JSON
+// is valid, each port is found by its own path and as its own adapter, and a list compared with
 // itself has not changed.
 #include <filesystem>
 

@@ -3,6 +3,7 @@
 namespace {
 
 const char Guard = '\'';
+const std::string Bom = "\xEF\xBB\xBF";
 
 // What a spreadsheet would take for the start of a formula; and the guard itself, which the
 // reader takes off again.
@@ -37,7 +38,10 @@ std::string CsvRow(const CsvRowFields& fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) row += ',';
         const std::string& field = fields[i];
-        const bool quoted = field.find_first_of(",\"\r\n") != std::string::npos;
+        // A field that starts with a byte order mark is quoted too: at the start of a file a
+        // reader takes an unquoted one for the file's own and drops it.
+        const bool quoted = field.find_first_of(",\"\r\n") != std::string::npos ||
+                            field.starts_with(Bom);
         if (quoted) row += '"';
         if (NeedsGuard(field)) row += Guard;
         if (!quoted) {
@@ -58,7 +62,6 @@ std::string CsvRow(const CsvRowFields& fields) {
 }
 
 std::vector<CsvRowFields> ParseCsv(const std::string& text) {
-    static const std::string Bom = "\xEF\xBB\xBF";
     std::vector<CsvRowFields> rows;
     CsvRowFields row;
     std::string field;

@@ -50,7 +50,8 @@ std::string Format(const std::tm& tm, const char* format) {
 
 std::string IsoTime(WallClock::time_point when) {
     const Broken b = Break(when);
-    const int minutes = static_cast<int>(b.offsetSeconds < 0 ? -b.offsetSeconds : b.offsetSeconds) / 60;
+    const int minutes =
+        static_cast<int>(b.offsetSeconds < 0 ? -b.offsetSeconds : b.offsetSeconds) / 60;
     char offset[32];
     std::snprintf(offset, sizeof offset, "%c%02d:%02d", b.offsetSeconds < 0 ? '-' : '+',
                   minutes / 60 % 100, minutes % 60);
@@ -90,5 +91,11 @@ std::optional<WallClock::time_point> InstantOf(const std::string& text) {
     using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
     const auto offset = hours(*offsetHours) + minutes(*offsetMinutes);
     const auto local = *day + hours(*hour) + minutes(*minute) + seconds(*second);
-    return WallClock::time_point(text[19] == '+' ? local - offset : local + offset);
+    const auto instant = text[19] == '+' ? local - offset : local + offset;
+    // The clock counts in nanoseconds: about 292 years on either side of 1970.
+    using std::chrono::floor;
+    if (instant < floor<seconds>(WallClock::time_point::min()) + hours(24) ||
+        instant > floor<seconds>(WallClock::time_point::max()) - hours(24))
+        return std::nullopt;
+    return WallClock::time_point(instant);
 }

@@ -19,5 +19,6 @@ std::string DateText(WallClock::time_point when);
 // The day that text names as "2024-05-01"; nothing when text has another form or names no real
 // day (2026-13-45, 2026-02-29).
 std::optional<std::chrono::sys_days> DayOf(const std::string& text);
-// The instant that a time in IsoTime's form names; nothing when text is not one.
+// The instant that a time in IsoTime's form names; nothing when text is not one, or names a
+// time the clock cannot hold (a year past 2262).
 std::optional<WallClock::time_point> InstantOf(const std::string& text);

@@ -82,7 +82,6 @@ struct FaultCase {
     size_t size;
     std::string line;  // the line that ends a receive that gives up; empty: it completes
     int retries = 0;   // the "Retrie" lines of one that completes
-    std::chrono::milliseconds timeout = kCliTimeout;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -99,7 +98,7 @@ TEST_P(ReceiveFault, EndsWithTheWholeImageOrALineThatSaysWhy) {
     SimProcess sim(args);
     const std::string earlier = "an earlier image";
     WriteWholeFile(files.out, earlier);
-    CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out}, c.timeout);
+    CliResult r = RunCli({"receive", "--port", sim.PtyPath(), files.out});
     if (c.line.empty()) {
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         EXPECT_EQ(r.Lines().back(), FingerprintOf(files.out)) << r.out;
@@ -120,37 +119,17 @@ TEST_P(ReceiveFault, EndsWithTheWholeImageOrALineThatSaysWhy) {
     EXPECT_EQ(files.dir.Names(), (Lines{"in.img", "out.img"})) << "a file left beside it";
 }
 
+// Each fault of a source is tried in the transfer's own tables (tests/transfer/receive_test.cpp);
+// here, one that the receive gets through with a block asked for again, one it gets through
+// without, and one that ends it, for what the command line makes of them.
 INSTANTIATE_TEST_SUITE_P(
     Cli, ReceiveFault,
-    testing::Values(FaultCase{"PauseBeforeEveryBlock", {"--pause-before-blocks", "1500"}, 4000, ""},
-                    // Asked for again once, after the rest of it: see the transfer's own test.
-                    FaultCase{"StallThatResumes", {"--pause-in-block", "2:1000"}, 4000, "", 1},
+    testing::Values(FaultCase{"CorruptBlock", {"--corrupt-block", "3"}, 6656, "", 1},
                     FaultCase{"LostAck", {"--lose-ack", "2"}, 4000, ""},
-                    FaultCase{"ThirtyBadChecksums", {"--bad-crcs", "30"}, 8000, "", 30},
-                    FaultCase{"CorruptBlock", {"--corrupt-block", "3"}, 6656, "", 1},
-                    FaultCase{"HalfABlock", {"--stall-in-block", "3"}, 6656, "", 1},
-                    FaultCase{"BlocksOutOfOrder",
-                              {"--swap-blocks", "2"},
-                              4000,
-                              "Block number 3 came where 2 was expected; transfer stopped"},
                     FaultCase{"SourceCancels",
                               {"--cancel-at-block", "3"},
                               4000,
-                              "The source receiver cancelled the transfer (CAN CAN)"},
-                    FaultCase{"TenFailedAttempts",
-                              {"--bad-crcs", "10"},
-                              1000,
-                              "No good block 1 after 10 attempts; transfer stopped"},
-                    FaultCase{"SameBlockForEver",
-                              {"--repeat-block", "2"},
-                              4000,
-                              "No good block 3 after 10 attempts; transfer stopped"},
-                    FaultCase{"SilenceForGood",
-                              {"--hang-at-block", "2"},
-                              4000,
-                              "No byte from the source for 60 s; transfer stopped",
-                              0,
-                              std::chrono::seconds(120)}),
+                              "The source receiver cancelled the transfer (CAN CAN)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A size that is not hexadecimal, or too large, ends the receive at once and says so; the

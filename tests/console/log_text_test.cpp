@@ -1,0 +1,25 @@
+// Bytes from the line as the log shows them: text as it came, and nothing a terminal or a
+// spreadsheet could take for a command.
+#include <gtest/gtest.h>
+
+#include "console/log_text.h"
+
+TEST(LogText, ShowsTextAsItCameAndNoControlCode) {
+    struct Case {
+        std::string bytes;
+        std::string shown;
+    };
+    for (const Case& c : {
+             Case{"Ack Connect >~", "Ack Connect >~"},
+             Case{"line\r\nnext\rlast\n", "line\nnext\nlast\n"},
+             Case{"\x1B[2J\tx\x7F", "\u241B[2J\tx\u2421"},
+             // Latin-1 above its control codes; the codes themselves (0x9B is CSI) as no character.
+             Case{"caf\xE9 \xA0\xFF", "caf\u00E9 \u00A0\u00FF"},
+             Case{"\x80\x9B"
+                  "2J\x9F",
+                  "\uFFFD\uFFFD"
+                  "2J\uFFFD"},
+         }) {
+        EXPECT_EQ(DisplayText(c.bytes), c.shown) << c.bytes;
+    }
+}
