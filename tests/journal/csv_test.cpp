@@ -51,3 +51,11 @@ TEST(Csv, ReadsPastAByteOrderMarkAndKeepsALastRowWithoutItsLineBreak) {
         EXPECT_EQ(ParseCsv(c.text), c.rows) << c.text;
     }
 }
+
+// A field of the first row that starts with a byte order mark is the field's own text: it is
+// quoted, so that it is not read as the file's.
+TEST(Csv, AByteOrderMarkThatAFieldHoldsIsKept) {
+    const CsvRowFields row{"\xEF\xBB\xBFstart", "port"};
+    EXPECT_EQ(CsvRow(row), "\"\xEF\xBB\xBFstart\",port\r\n");
+    EXPECT_EQ(ParseCsv(CsvRow(row)), std::vector<CsvRowFields>{row});
+}
