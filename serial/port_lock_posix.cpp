@@ -176,6 +176,19 @@ Has HasOpen(pid_t pid, const Device& device) {
     return answer;
 }
 
+// A process that has ended but that its parent has not yet reaped (a zombie) still answers
+// kill(pid, 0); it holds nothing. Its state is the field after the name in /proc/PID/stat.
+bool HasEnded(pid_t pid) {
+    char text[512] = {};
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    FILE* file = std::fopen(path.c_str(), "re");
+    if (!file) return false;
+    const size_t n = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    const char* end = static_cast<const char*>(memrchr(text, ')', n));  // the name may hold ')'
+    return end && end + 2 < text + n && (end[2] == 'Z' || end[2] == 'X');
+}
+
 std::string ProcessName(pid_t pid) {
     char name[64] = {};
     const std::string path = "/proc/" + std::to_string(pid) + "/comm";
@@ -215,7 +228,7 @@ Verdict Judge(const ExistingLock& lock, const std::string& path, const Device& d
         return Verdict::Holds;
     }
     // EPERM: alive, another user's.
-    if (kill(lock.pid, 0) != 0 && errno == ESRCH) return Verdict::Stale;
+    if ((kill(lock.pid, 0) != 0 && errno == ESRCH) || HasEnded(lock.pid)) return Verdict::Stale;
     if (!lock.Young() && HasOpen(lock.pid, device) == Has::No) return Verdict::Stale;
     const std::string name = ProcessName(lock.pid);
     why = "in use by another program (process " + std::to_string(lock.pid) +

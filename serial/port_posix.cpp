@@ -98,12 +98,15 @@ int ThreadWakeFd() {
 
 }  // namespace
 
+// Runs when the last request using the port has ended. The lock file goes before the
+// descriptor: once the device is closed its name may be another's at once (a pseudo-terminal's
+// number is given out again), and a lock of ours still there would refuse that one.
 PortState::~PortState() {
     RestoreLatency(*this);
+    lock.Release();
     ioctl(fd, TIOCNXCL);
     flock(fd, LOCK_UN);
     close(fd);
-    // The lock goes with the descriptor, when the last request using it has ended.
 }
 
 std::shared_ptr<PortState> FindPort(int handle) {

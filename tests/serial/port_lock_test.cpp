@@ -105,6 +105,26 @@ pid_t DeadProcess() {
     return pid;
 }
 
+// A process that has ended and that this one, its parent, has not reaped yet (a zombie), as a
+// program that crashed looks until its parent gets to it.
+class Unreaped {
+  public:
+    Unreaped() {
+        pid_ = fork();
+        if (pid_ < 0) throw std::runtime_error("fork");
+        if (pid_ == 0) _exit(0);
+        siginfo_t info{};
+        waitid(P_PID, pid_, &info, WEXITED | WNOWAIT);  // it has ended; it stays unreaped
+    }
+    ~Unreaped() { waitpid(pid_, nullptr, 0); }
+    Unreaped(const Unreaped&) = delete;
+    Unreaped& operator=(const Unreaped&) = delete;
+    pid_t Pid() const { return pid_; }
+
+  private:
+    pid_t pid_;
+};
+
 // A process that waits to be killed: with the descriptors of this one (the port among them), or
 // with none, as an unrelated program that was given a lock's old process ID.
 class Idle {
@@ -229,7 +249,7 @@ TEST_F(PortLockTest, AFailedOpenLeavesNoLockAndNoLockFolderIsNoHindrance) {
 // port open, is held while young: its program may be between writing the lock and writing the
 // ID into it, or opening the port.
 TEST_F(PortLockTest, AnExistingLockHoldsWhileItsHolderMayStillBeUsingThePort) {
-    enum Holder { Text, Dead, WithPort, WithoutPort, Self };
+    enum Holder { Text, Dead, NotReaped, WithPort, WithoutPort, Self };
     struct Case {
         const char* what;
         Holder holder;
@@ -248,6 +268,7 @@ TEST_F(PortLockTest, AnExistingLockHoldsWhileItsHolderMayStillBeUsingThePort) {
         {"no number, a second ago", Text, "LCK\n", 1s, notYet},
         {"no number, a minute ago", Text, "LCK\n", 60s, ""},
         {"a process that has ended", Dead, "", 0s, ""},
+        {"a process that has ended, a second ago, not yet reaped", NotReaped, "", 1s, ""},
         {"a live process with the port open", WithPort, "", 60s, remove},
         {"a live process without the port, a second ago", WithoutPort, "", 1s, remove},
         {"a live process without the port (its ID reused)", WithoutPort, "", 60s, ""},
@@ -256,8 +277,10 @@ TEST_F(PortLockTest, AnExistingLockHoldsWhileItsHolderMayStillBeUsingThePort) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::optional<Idle> other;
+        std::optional<Unreaped> ended;
         std::string text = c.text;
         if (c.holder == Dead) text = PidText(DeadProcess());
+        if (c.holder == NotReaped) text = PidText(ended.emplace().Pid());
         if (c.holder == WithPort || c.holder == WithoutPort) {
             other.emplace(c.holder == WithPort);
             text = PidText(other->Pid());
