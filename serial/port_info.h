@@ -35,6 +35,9 @@ struct PortInfo {
     // number where one interface has several (1.0 port 1); on Windows the letter that FTDI's
     // driver gives each port of a chip. Empty where the system tells none.
     std::string usbInterface;
+    // The system's console (the kernel writes its messages there and may run a login on it):
+    // listed, marked, and never opened without the operator choosing it.
+    bool console = false;
 };
 
 // The ports of ListComPorts, in its order, each with what the system tells of it. EIntError

@@ -1,0 +1,28 @@
+#include "doctor/doctor.h"
+
+const char* ProblemCode(Problem problem) {
+    switch (problem) {
+        case Problem::ClaimedByProgram: return "claimed-by-program";
+        case Problem::NoDriver: return "no-driver";
+        case Problem::DisabledFtdi: return "ftdi-product-id-0000";
+        case Problem::NoAccess: return "no-access";
+        case Problem::LogInAgain: return "log-in-again";
+        case Problem::Held: return "held";
+        case Problem::NoDevice: return "no-device";
+        case Problem::Console: return "console";
+        case Problem::ModemManager: return "modemmanager";
+        case Problem::Brltty: return "brltty";
+        case Problem::DriverProblem: return "driver-problem";
+        case Problem::KnownBadDriver: return "known-bad-driver";
+    }
+    return "unknown";
+}
+
+std::vector<std::string> PortFindingLines(const std::string& port) {
+    std::vector<std::string> lines;
+    for (const Finding& finding : DiagnosePort(port).findings) {
+        if (lines.size() == 2) break;
+        lines.push_back(finding.what + (finding.mend.empty() ? "" : " Mend: " + finding.mend));
+    }
+    return lines;
+}

@@ -1,0 +1,72 @@
+// Why a port is missing, vanishes or will not open, and what mends it: a look at the machine's
+// serial side that opens no port and runs no program. On Linux it reads sysfs, /proc and the
+// device nodes; on Windows the device manager's records (SetupAPI and the configuration
+// manager). What it finds is a list of findings, each in plain words with the command or step
+// that mends it, for `trovelin-cli doctor` and for the line after a failed open.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A USB serial adapter the system shows, whether or not it made a port of it.
+struct UsbAdapter {
+    std::string usbId;  // vendor:product, lower-case hexadecimal
+    std::string chip;   // what the id says it is ("WCH CH340"), or empty when the table has no name
+    std::string maker;  // what the adapter reports of itself, when it does
+    std::string model;
+    std::string serialNumber;
+    // Where it is plugged in: the sysfs USB port path on Linux (1-1.2), the device instance path
+    // on Windows.
+    std::string place;
+    std::vector<std::string> ports;  // the ports it gave (/dev/ttyUSB0, COM5); empty when none
+    // The driver bound to it: the kernel driver's name on Linux ("usbfs" when a program took
+    // the adapter over, empty when none is bound); the installed driver's provider and version
+    // on Windows.
+    std::string driver;
+    std::string driverVersion;  // Windows
+    int problemCode = 0;        // Windows: the device manager's problem code; 0 when none
+};
+
+// What is wrong. The words of ProblemCode are stable: --json carries them.
+enum class Problem {
+    ClaimedByProgram,  // no port: a program took the adapter over through usbfs (brltty)
+    NoDriver,          // no port: no driver bound to the adapter
+    DisabledFtdi,      // an FTDI chip whose product id was set to 0000
+    NoAccess,          // this user may not open the port
+    LogInAgain,        // the user is in the port's group, but this login started before that
+    Held,              // another program has the port open
+    NoDevice,          // the name leads to no device (an absent UART, a pulled adapter)
+    Console,           // the port is the system's console
+    ModemManager,      // ModemManager runs, or will, and probes ports plugged in later
+    Brltty,            // brltty is set to claim adapters plugged in later
+    DriverProblem,     // Windows: the device manager reports a problem code
+    KnownBadDriver,    // Windows: a driver version with a known fault for this chip
+};
+
+struct Finding {
+    Problem problem;
+    std::string port;     // the port it is about, when there is one
+    std::string adapter;  // the adapter it is about ("WCH CH340 in USB port 1-1.2"), or empty
+    std::string what;     // what is wrong, in plain words: a sentence or two
+    std::string mend;     // the command or step that mends it
+};
+
+struct Diagnosis {
+    std::vector<UsbAdapter> adapters;
+    std::vector<Finding> findings;
+    // What could not be looked at here and why ("driver versions: not recorded under Wine").
+    std::vector<std::string> unseen;
+};
+
+// "claimed-by-program", "no-driver", ...: the stable name of a problem.
+const char* ProblemCode(Problem problem);
+
+// The whole machine: every adapter, and every finding.
+Diagnosis Diagnose();
+// One port as OpenPort takes it: the adapter behind it, and why it is missing or cannot be
+// opened. Machine-wide findings that bear on it (ModemManager) are included.
+Diagnosis DiagnosePort(const std::string& port);
+
+// What to say after a failed open of port or when port vanished: the finding for it as one or
+// two log lines ("WHAT Mend: MEND"), none when nothing is known. Opens nothing.
+std::vector<std::string> PortFindingLines(const std::string& port);

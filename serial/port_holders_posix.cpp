@@ -1,0 +1,63 @@
+// The holders of a device from /proc: each process's fd directory holds a link per open
+// descriptor, whose target is the path of what it has open.
+#include "serial/port_holders.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsProcessId(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isdigit(c);
+    });
+}
+
+bool HoldsDevice(const fs::path& fdDir, const fs::path& device) {
+    std::error_code error;
+    for (fs::directory_iterator it(fdDir, error), end; !error && it != end; it.increment(error)) {
+        std::error_code linkError;
+        const fs::path target = fs::read_symlink(it->path(), linkError);
+        if (!linkError && target == device) return true;
+    }
+    return false;
+}
+
+std::string ProgramName(const fs::path& processDir) {
+    std::ifstream in(processDir / "comm");
+    std::string name;
+    std::getline(in, name);
+    return name;
+}
+
+}  // namespace
+
+std::vector<PortHolder> PortHolders(const std::string& device, const std::string& procDir) {
+    std::error_code error;
+    const fs::path real = fs::canonical(device, error);
+    if (error) return {};
+    const std::string self = std::to_string(getpid());
+    std::vector<PortHolder> holders;
+    for (fs::directory_iterator it(procDir, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!IsProcessId(name) || name == self) continue;
+        if (HoldsDevice(it->path() / "fd", real))
+            holders.push_back({std::stoi(name), ProgramName(it->path())});
+    }
+    std::sort(holders.begin(), holders.end(),
+              [](const PortHolder& a, const PortHolder& b) { return a.pid < b.pid; });
+    return holders;
+}
+
+std::string HolderText(const PortHolder& holder) {
+    std::string text = (holder.name.empty() ? "a program" : holder.name) + " (process " +
+                       std::to_string(holder.pid) + ")";
+    if (holder.name == "ModemManager") text += ", the modem manager";
+    return text;
+}
