@@ -16,8 +16,11 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <mutex>
+#include <set>
 
 #include "serial/exceptions.h"
+#include "serial/port_refusal_win32.h"
 #include "serial/port_state_win32.h"
 
 namespace {
@@ -47,6 +50,38 @@ std::string SystemText(DWORD error) {
     return result;
 }
 
+bool Taken(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_BUSY;
+}
+
+// The ports whose last open was refused as taken, by upper-case name: the doctor's finding after
+// a failed open rests on it.
+class Refusals {
+  public:
+    void Record(const std::string& name, bool taken) {
+        std::lock_guard lock(mutex_);
+        if (taken) {
+            taken_.insert(Key(name));
+        } else {
+            taken_.erase(Key(name));
+        }
+    }
+    bool Held(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        return taken_.count(Key(name)) > 0;
+    }
+
+  private:
+    static std::string Key(std::string name) {
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    }
+    std::mutex mutex_;
+    std::set<std::string> taken_;
+};
+Refusals refusals;
+
 std::string OpenFailure(const std::string& name, DWORD error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
@@ -54,12 +89,8 @@ std::string OpenFailure(const std::string& name, DWORD error) {
             return Reason(name,
                           "no such port (the Device Manager lists the ports under \"Ports "
                           "(COM & LPT)\")");
-        case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_BUSY:
-            return Reason(name, "in use by another program");
         default:
-            return Reason(name, SystemText(error));
+            return Reason(name, Taken(error) ? "in use by another program" : SystemText(error));
     }
 }
 
@@ -294,7 +325,9 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     if (name.empty()) return fail(Reason(name, "no port name given"));
     HANDLE device = CreateFileA(DevicePath(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
-    if (device == INVALID_HANDLE_VALUE) return fail(OpenFailure(name, GetLastError()));
+    const DWORD error = device == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    refusals.Record(name, Taken(error));
+    if (device == INVALID_HANDLE_VALUE) return fail(OpenFailure(name, error));
     handle = nextHandle++;
     registry.Add(handle, std::make_shared<PortState>(device));
 
@@ -312,6 +345,10 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     settings = {115200, 8, false, 1, false, true, false};
     timeouts = NormalTimeoutValues;
     return true;
+}
+
+bool RefusedAsHeld(const std::string& name) {
+    return refusals.Held(name);
 }
 
 bool ClosePort(int handle) {

@@ -1,0 +1,395 @@
+// From the device manager's records to adapters and findings (windows_devices.h). The words are
+// for a technician at the Device Manager: what is wrong, then the step that mends it.
+#include "doctor/windows_devices.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+
+#include "doctor/usb_chips.h"
+#include "serial/port_info_win32.h"
+
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
+// COM4 as the port list names it, whether it was given as com4 or \\.\COM4.
+std::string PortKey(const std::string& port) {
+    const std::string name = Upper(port);
+    return StartsWith(name, "\\\\.\\") ? name.substr(4) : name;
+}
+
+bool CdcAcm(const DeviceRecord& device) {
+    for (const std::string& id : device.compatibleIds) {
+        if (StartsWith(Upper(id), "USB\\CLASS_02&SUBCLASS_02")) return true;
+    }
+    return false;
+}
+
+UsbIdentity Identity(const DeviceRecord& device) {
+    return UsbIdentityOf(device.hardwareIds.empty() ? "" : device.hardwareIds.front(),
+                         device.instanceId);
+}
+
+// The chip a device is built on, or none for a device that is no USB serial adapter.
+const UsbChip* ChipOf(const DeviceRecord& device) {
+    if (const UsbChip* chip = FindUsbChip(Identity(device).usbId)) return chip;
+    return CdcAcm(device) ? &CdcAcmChip : nullptr;
+}
+
+unsigned long ProblemOf(const DeviceRecord& device) {
+    return device.status & DeviceHasProblem ? device.problem : 0;
+}
+
+// "3.4.62.293" as numbers; text after the digits of a part is ignored.
+std::vector<long> VersionParts(const std::string& version) {
+    std::vector<long> parts;
+    for (size_t at = 0; at < version.size();) {
+        parts.push_back(std::strtol(version.c_str() + at, nullptr, 10));
+        const size_t dot = version.find('.', at);
+        if (dot == std::string::npos) break;
+        at = dot + 1;
+    }
+    return parts;
+}
+
+bool VersionAtLeast(const std::string& version, const std::vector<long>& least) {
+    const std::vector<long> parts = VersionParts(version);
+    return !std::lexicographical_compare(parts.begin(), parts.end(), least.begin(), least.end());
+}
+
+// The driver to install for a chip, named as its maker's download page names it.
+std::string DriverFor(const UsbAdapter& adapter) {
+    const std::string vendor = adapter.usbId.substr(0, 4);
+    if (adapter.usbId == "1a86:55d3" || adapter.usbId == "1a86:55d4")
+        return "WCH's CH343SER driver (wch-ic.com, CH343SER.EXE)";
+    if (vendor == "0403") return "FTDI's VCP driver (ftdichip.com, Drivers, VCP Drivers)";
+    if (vendor == "1a86") return "WCH's CH341SER driver (wch-ic.com, CH341SER.EXE)";
+    if (vendor == "067b")
+        return "Prolific's PL23XX driver (prolific.com.tw, PL23XX Windows driver)";
+    if (vendor == "10c4")
+        return "Silicon Labs' CP210x VCP driver (silabs.com, CP210x USB to UART Bridge VCP "
+               "Drivers)";
+    return "the driver of the board's maker";
+}
+
+std::string Reinstall(const UsbAdapter& adapter, bool sentence = true) {
+    return std::string(sentence ? "R" : "r") +
+           "einstall its driver: in the Device Manager, right-click the adapter, Uninstall "
+           "device (tick \"Delete the driver software for this device\" where it is offered), "
+           "unplug the adapter, install " +
+           DriverFor(adapter) + ", and plug the adapter in again.";
+}
+
+std::string NoDriverMend(const UsbAdapter& adapter) {
+    const std::string search =
+        "in the Device Manager, right-click the adapter (under \"Other devices\"), Update "
+        "driver, Search automatically for drivers";
+    if (adapter.chip == CdcAcmChip.name) {
+        return "Windows 10 and 11 have its driver built in (usbser): " + search +
+               ". On Windows 7 and 8 install " + DriverFor(adapter) +
+               " (an .inf file), then unplug the adapter and plug it in again.";
+    }
+    return "Install " + DriverFor(adapter) +
+           ". Windows Update often has it: Settings, Windows Update, Advanced options, Optional "
+           "updates, Driver updates (on Windows 7 and 8: " +
+           search + "). Then unplug the adapter and plug it in again.";
+}
+
+// Prolific's drivers from 3.4 on refuse the PL2303HXA and PL2303XA chips (made until about
+// 2012) and many copies of the PL2303 with code 10; 3.3.2.102 is the older version most often
+// reported to serve them.
+bool RefusedPl2303(const UsbAdapter& adapter) {
+    std::string provider = Upper(adapter.driver);
+    return adapter.usbId == "067b:2303" && adapter.problemCode == 10 &&
+           provider.find("PROLIFIC") != std::string::npos &&
+           (adapter.driverVersion.empty() || VersionAtLeast(adapter.driverVersion, {3, 4}));
+}
+
+Finding RefusedPl2303Finding(const UsbAdapter& adapter) {
+    const std::string driver = adapter.driverVersion.empty()
+                                   ? "Prolific's driver"
+                                   : "Prolific's driver " + adapter.driverVersion;
+    return {Problem::DriverProblem, "", "",
+            driver +
+                " refuses this PL2303 adapter (problem code 10, the device cannot start): "
+                "Prolific's drivers from version 3.4 on do not serve the older PL2303HXA and "
+                "PL2303XA chips nor many copies of the PL2303, and recent ones are reported to "
+                "refuse the PL2303TA on Windows 11 too.",
+            "Install Prolific's older driver 3.3.2.102, which serves these chips, and choose it "
+            "for the adapter so that Windows Update does not put the new one back (Device "
+            "Manager, right-click the adapter, Update driver, Browse my computer for drivers, "
+            "Let me pick, version 3.3.2.102); or use an adapter with another chip (FTDI, "
+            "Silicon Labs CP210x, WCH CH340)."};
+}
+
+// The Device Manager's problem codes that a USB serial adapter shows, in plain words.
+Finding ProblemFinding(const UsbAdapter& adapter) {
+    const unsigned long code = adapter.problemCode;
+    if (code == 10 && RefusedPl2303(adapter)) return RefusedPl2303Finding(adapter);
+    const std::string tail = " (problem code " + std::to_string(code) + ").";
+    const std::string replug =
+        "Unplug the adapter and plug it in again, into a USB socket of the computer itself "
+        "rather than a hub. If that does not mend it: ";
+    Finding finding{code == 28 ? Problem::NoDriver : Problem::DriverProblem, "", "", "", ""};
+    switch (code) {
+        case 28:
+            finding.what =
+                "Windows has no driver installed for the adapter, so it gives no COM "
+                "port" +
+                tail;
+            finding.mend = NoDriverMend(adapter);
+            break;
+        case 1:
+            finding.what = "Windows has not configured the adapter" + tail;
+            finding.mend = Reinstall(adapter);
+            break;
+        case 3:
+            finding.what =
+                "The adapter's driver may be damaged, or Windows is short of memory" + tail;
+            finding.mend = "Close some programs or restart Windows. If that does not mend it: " +
+                           Reinstall(adapter);
+            break;
+        case 10:
+            finding.what = "Windows could not start the adapter" + tail;
+            finding.mend = replug + Reinstall(adapter);
+            break;
+        case 18:
+            finding.what = "Windows asks for the adapter's driver to be installed again" + tail;
+            finding.mend = Reinstall(adapter);
+            break;
+        case 19:
+            finding.what = "Windows' record of the adapter in the registry is damaged" + tail;
+            finding.mend = Reinstall(adapter);
+            break;
+        case 21:
+            finding.what = "Windows is removing the adapter" + tail;
+            finding.mend = "Wait a few seconds and look again; if it stays so, restart Windows.";
+            break;
+        case 22:
+            finding.what = "The adapter is disabled in the Device Manager" + tail;
+            finding.mend = "In the Device Manager, right-click the adapter, Enable device.";
+            break;
+        case 24:
+            finding.what =
+                "The adapter is not working, or not all of its drivers are installed" + tail;
+            finding.mend = replug + Reinstall(adapter);
+            break;
+        case 31:
+            finding.what = "Windows cannot load the adapter's driver" + tail;
+            finding.mend = Reinstall(adapter);
+            break;
+        case 39:
+            finding.what = "The adapter's driver is damaged or missing" + tail;
+            finding.mend = Reinstall(adapter);
+            break;
+        case 43:
+            finding.what =
+                "Windows stopped the adapter because it reported a fault (problem code "
+                "43): a poor cable or USB socket, too little power, a faulty adapter, "
+                "or a copy of the chip that its driver refuses.";
+            finding.mend =
+                "Unplug the adapter and plug it into a USB socket of the computer "
+                "itself (not a hub), with another cable if there is one; if it keeps "
+                "code 43, use another adapter.";
+            break;
+        case 45:
+            finding.what = "The adapter is not plugged in; Windows remembers it from before" + tail;
+            finding.mend = "Plug the adapter in.";
+            break;
+        case 52:
+            finding.what =
+                "Windows refuses the adapter's driver because it cannot verify the "
+                "driver's signature" +
+                tail;
+            finding.mend = "Install the chip maker's signed driver, " + DriverFor(adapter) +
+                           ", or the one Windows Update offers, and plug the adapter in again.";
+            break;
+        default:
+            finding.what = "The Device Manager reports a problem with the adapter" + tail;
+            finding.mend =
+                "The adapter's Properties in the Device Manager say what the code "
+                "means. Most such problems go when you " +
+                Reinstall(adapter, false);
+            break;
+    }
+    return finding;
+}
+
+// Driver versions with a fault that users have reported for the chips they serve. None of it
+// is confirmed by the chip's maker, and the words say so.
+struct FaultyDriver {
+    std::vector<std::string> usbIds;  // the chips it is reported to fail
+    const char* version;              // exactly as the driver records it
+    const char* what;
+    const char* mend;
+};
+
+const FaultyDriver faultyDrivers[] = {
+    // WCH's CH341SER 3.8.2023.02 came through Windows Update in 2023; users of flashers and
+    // boards reported CH340 adapters, mostly with copied chips, that failed with code 10 or
+    // passed no data under it, and worked again on 3.5.2019.1.
+    {{"1a86:7523", "1a86:7522", "1a86:5523"},
+     "3.8.2023.02",
+     "WCH's CH340 driver 3.8.2023.02, which Windows Update installed in 2023, is reported by "
+     "users to stop some CH340 adapters from working (problem code 10, or a port that opens but "
+     "passes no bytes), mostly ones with copied chips; WCH has not confirmed it.",
+     "If this adapter fails: in the Device Manager, the adapter's Properties, Driver, Roll Back "
+     "Driver; or install WCH's CH341SER version 3.5.2019.1, reported to work with them, and "
+     "choose it under Update driver, Browse my computer for drivers, Let me pick."},
+};
+
+const FaultyDriver* FaultyDriverOf(const UsbAdapter& adapter) {
+    for (const FaultyDriver& faulty : faultyDrivers) {
+        if (adapter.driverVersion == faulty.version &&
+            std::find(faulty.usbIds.begin(), faulty.usbIds.end(), adapter.usbId) !=
+                faulty.usbIds.end()) {
+            return &faulty;
+        }
+    }
+    return nullptr;
+}
+
+// "WCH CH340 (COM5)", or for one without a port the Device Manager's name of it and its id.
+std::string Label(const UsbAdapter& adapter, const std::string& deviceName) {
+    std::string ports;
+    for (const std::string& port : adapter.ports)
+        ports += (ports.empty() ? "" : ", ") + port;
+    if (!ports.empty()) return adapter.chip + " (" + ports + ")";
+    const std::string chip = adapter.chip + ", USB id " + adapter.usbId;
+    return deviceName.empty() ? chip : "\"" + deviceName + "\" (" + chip + ")";
+}
+
+std::vector<Finding> FindingsOf(const UsbAdapter& adapter, const std::string& deviceName) {
+    std::vector<Finding> findings;
+    if (const FaultyDriver* faulty = FaultyDriverOf(adapter))
+        findings.push_back({Problem::KnownBadDriver, "", "", faulty->what, faulty->mend});
+    if (adapter.problemCode != 0) findings.push_back(ProblemFinding(adapter));
+    for (Finding& finding : findings) {
+        finding.port = adapter.ports.empty() ? "" : adapter.ports.front();
+        finding.adapter = Label(adapter, deviceName);
+    }
+    return findings;
+}
+
+// The devices of one adapter: the one on the bus first, then those under it.
+using Members = std::vector<const DeviceRecord*>;
+
+UsbAdapter AdapterOf(const Members& members, const DeviceRecord*& problemDevice) {
+    const DeviceRecord& root = *members.front();
+    UsbAdapter adapter;
+    UsbIdentity usb = Identity(root);
+    adapter.usbId = usb.usbId;
+    adapter.chip = ChipOf(root)->name;
+    adapter.model = root.reportedName;
+    adapter.serialNumber = usb.serialNumber;
+    adapter.place = root.instanceId;
+    const DeviceRecord* driver = &root;
+    problemDevice = &root;
+    for (const DeviceRecord* member : members) {
+        if (!member->portName.empty() && std::find(adapter.ports.begin(), adapter.ports.end(),
+                                                   member->portName) == adapter.ports.end()) {
+            if (adapter.ports.empty()) driver = member;
+            adapter.ports.push_back(member->portName);
+        }
+        if (adapter.problemCode == 0 && ProblemOf(*member) != 0) {
+            adapter.problemCode = static_cast<int>(ProblemOf(*member));
+            problemDevice = member;
+        }
+    }
+    adapter.driver = driver->driverProvider;
+    adapter.driverVersion = driver->driverVersion;
+    return adapter;
+}
+
+}  // namespace
+
+Diagnosis DiagnoseDevices(const std::vector<DeviceRecord>& devices) {
+    std::map<std::string, const DeviceRecord*> adapterDevices;  // by upper-case instance ID
+    for (const DeviceRecord& device : devices) {
+        if (ChipOf(device)) adapterDevices[Upper(device.instanceId)] = &device;
+    }
+    // Each adapter device under the topmost adapter device above it (a broken chain of
+    // parents ends the walk at the size of the machine).
+    std::vector<std::pair<const DeviceRecord*, Members>> adapters;
+    for (const DeviceRecord& device : devices) {
+        if (!ChipOf(device)) continue;
+        const DeviceRecord* root = &device;
+        for (size_t steps = 0; steps < devices.size(); ++steps) {
+            auto parent = adapterDevices.find(Upper(root->parentId));
+            if (parent == adapterDevices.end()) break;
+            root = parent->second;
+        }
+        auto it = std::find_if(adapters.begin(), adapters.end(),
+                               [root](const auto& adapter) { return adapter.first == root; });
+        if (it == adapters.end()) it = adapters.insert(adapters.end(), {root, {root}});
+        if (&device != root) it->second.push_back(&device);
+    }
+
+    Diagnosis diagnosis;
+    for (const auto& [root, members] : adapters) {
+        const DeviceRecord* problemDevice = nullptr;
+        UsbAdapter adapter = AdapterOf(members, problemDevice);
+        for (Finding& finding : FindingsOf(adapter, problemDevice->name))
+            diagnosis.findings.push_back(std::move(finding));
+        diagnosis.adapters.push_back(std::move(adapter));
+    }
+    return diagnosis;
+}
+
+Diagnosis DiagnoseComPort(const Diagnosis& machine, const std::string& port,
+                          const std::optional<std::vector<std::string>>& present, bool heldAtOpen) {
+    const std::string key = PortKey(port);
+    Diagnosis result;
+    result.unseen = machine.unseen;
+    if (heldAtOpen) {
+        result.findings.push_back(
+            {Problem::Held, port, "",
+             "Another program has " + port +
+                 " open: Windows lets one program at a time use a COM port, and does not say "
+                 "which one has it.",
+             "Close the program that uses it (a terminal such as PuTTY or Tera Term, another "
+             "flasher, an IDE's serial monitor, a phone sync tool), then open the port again; if "
+             "no such program is open, unplug the adapter and plug it in again."});
+    }
+    auto gives = [&key](const UsbAdapter& adapter) {
+        return std::any_of(adapter.ports.begin(), adapter.ports.end(),
+                           [&key](const std::string& p) { return PortKey(p) == key; });
+    };
+    auto listed = [&key](const std::vector<std::string>& ports) {
+        return std::any_of(ports.begin(), ports.end(),
+                           [&key](const std::string& p) { return PortKey(p) == key; });
+    };
+    const bool missing = present && !listed(*present);
+    for (const UsbAdapter& adapter : machine.adapters) {
+        // A missing port's likeliest reason is an adapter that gives none.
+        if (missing ? adapter.ports.empty() : gives(adapter)) result.adapters.push_back(adapter);
+    }
+    // An adapter's findings name its first port, or none when it gives none.
+    std::vector<std::string> firstPorts;
+    for (const UsbAdapter& adapter : result.adapters) {
+        if (!adapter.ports.empty()) firstPorts.push_back(adapter.ports.front());
+    }
+    for (const Finding& finding : machine.findings) {
+        const bool ofItsAdapter =
+            std::find(firstPorts.begin(), firstPorts.end(), finding.port) != firstPorts.end();
+        if (missing ? finding.port.empty() : ofItsAdapter) result.findings.push_back(finding);
+    }
+    if (missing && result.findings.empty()) {
+        result.findings.push_back(
+            {Problem::NoDevice, port, "",
+             port + " is not present: no device on this PC gives that port now.",
+             "Plug the adapter in and see which port it gets: the Device Manager lists the ports "
+             "under \"Ports (COM & LPT)\", and trovelin-cli ports lists them too."});
+    }
+    return result;
+}
