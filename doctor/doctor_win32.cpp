@@ -9,9 +9,10 @@
 // with no driver (problem code 28) has none of the port's setup class, so every class is read.
 #include "serial/windows_api.h"
 // windows.h first
+#include <initguid.h>
+// initguid.h before the keys, so that they are defined here
 #include <cfgmgr32.h>
 #include <devpkey.h>
-#include <initguid.h>
 #include <setupapi.h>
 
 #include <memory>
@@ -151,8 +152,9 @@ Diagnosis Diagnose() {
         "it tries to open it, and never which program has it; the doctor opens no port");
     if (UnderWine()) {
         diagnosis.unseen.push_back(
-            "USB serial adapters, their drivers and problem codes: Wine keeps no Device Manager "
-            "records of them (its COM ports are mapped to the host's devices)");
+            "USB serial adapters, their drivers and problem codes: Wine has no Windows drivers for "
+            "them, reports no device's status or problem code, and maps its COM ports to the "
+            "host's devices");
     }
     return diagnosis;
 }
@@ -160,12 +162,19 @@ Diagnosis Diagnose() {
 Diagnosis DiagnosePort(const std::string& port) {
     Diagnosis machine = Diagnose();
     std::optional<std::vector<std::string>> present;
-    try {
-        std::vector<std::string> ports;
-        ListComPorts(ports);
-        present = std::move(ports);
-    } catch (const std::exception& error) {
-        machine.unseen.push_back(std::string("whether the port is present: ") + error.what());
+    if (UnderWine()) {
+        // Wine lists the ports it set up itself, not those mapped to other devices since.
+        machine.unseen.push_back(
+            "whether a COM port is present: Wine's list of ports leaves out ports mapped to the "
+            "host's devices after it started");
+    } else {
+        try {
+            std::vector<std::string> ports;
+            ListComPorts(ports);
+            present = std::move(ports);
+        } catch (const std::exception& error) {
+            machine.unseen.push_back(std::string("whether the port is present: ") + error.what());
+        }
     }
     return DiagnoseComPort(machine, port, present, RefusedAsHeld(port));
 }

@@ -132,97 +132,87 @@ Finding RefusedPl2303Finding(const UsbAdapter& adapter) {
             "Silicon Labs CP210x, WCH CH340)."};
 }
 
-// The Device Manager's problem codes that a USB serial adapter shows, in plain words.
+// What mends a problem code.
+enum class Step { Reinstall, ReplugFirst, RestartFirst, Wait, Enable, OtherSocket, PlugIn, Signed };
+
+// The Device Manager's problem codes that a USB serial adapter shows, in plain words. 28 (no
+// driver) has a finding of its own.
+struct ProblemCodeText {
+    unsigned long code;
+    const char* what;
+    Step step;
+};
+
+const ProblemCodeText problemCodes[] = {
+    {1, "Windows has not configured the adapter", Step::Reinstall},
+    {3, "The adapter's driver may be damaged, or Windows is short of memory", Step::RestartFirst},
+    {10, "Windows could not start the adapter", Step::ReplugFirst},
+    {18, "Windows asks for the adapter's driver to be installed again", Step::Reinstall},
+    {19, "Windows' record of the adapter in the registry is damaged", Step::Reinstall},
+    {21, "Windows is removing the adapter", Step::Wait},
+    {22, "The adapter is disabled in the Device Manager", Step::Enable},
+    {24, "The adapter is not working, or not all of its drivers are installed", Step::ReplugFirst},
+    {31, "Windows cannot load the adapter's driver", Step::Reinstall},
+    {39, "The adapter's driver is damaged or missing", Step::Reinstall},
+    {43,
+     "Windows stopped the adapter because it reported a fault: a poor cable or USB socket, too "
+     "little power, a faulty adapter, or a copy of the chip that its driver refuses",
+     Step::OtherSocket},
+    {45, "The adapter is not plugged in; Windows remembers it from before", Step::PlugIn},
+    {52, "Windows refuses the adapter's driver because it cannot verify the driver's signature",
+     Step::Signed},
+};
+
+std::string Mend(Step step, const UsbAdapter& adapter) {
+    switch (step) {
+        case Step::Reinstall:
+            return Reinstall(adapter);
+        case Step::ReplugFirst:
+            return "Unplug the adapter and plug it in again, into a USB socket of the computer "
+                   "itself rather than a hub. If that does not mend it: " +
+                   Reinstall(adapter);
+        case Step::RestartFirst:
+            return "Close some programs or restart Windows. If that does not mend it: " +
+                   Reinstall(adapter);
+        case Step::Wait:
+            return "Wait a few seconds and look again; if it stays so, restart Windows.";
+        case Step::Enable:
+            return "In the Device Manager, right-click the adapter, Enable device.";
+        case Step::OtherSocket:
+            return "Unplug the adapter and plug it into a USB socket of the computer itself (not "
+                   "a hub), with another cable if there is one; if the problem stays, use another "
+                   "adapter.";
+        case Step::PlugIn:
+            return "Plug the adapter in.";
+        case Step::Signed:
+            return "Install the chip maker's signed driver, " + DriverFor(adapter) +
+                   ", or the one Windows Update offers, and plug the adapter in again.";
+    }
+    return "";
+}
+
 Finding ProblemFinding(const UsbAdapter& adapter) {
     const unsigned long code = adapter.problemCode;
     if (code == 10 && RefusedPl2303(adapter)) return RefusedPl2303Finding(adapter);
-    const std::string tail = " (problem code " + std::to_string(code) + ").";
-    const std::string replug =
-        "Unplug the adapter and plug it in again, into a USB socket of the computer itself "
-        "rather than a hub. If that does not mend it: ";
-    Finding finding{code == 28 ? Problem::NoDriver : Problem::DriverProblem, "", "", "", ""};
-    switch (code) {
-        case 28:
-            finding.what =
-                "Windows has no driver installed for the adapter, so it gives no COM "
-                "port" +
-                tail;
-            finding.mend = NoDriverMend(adapter);
-            break;
-        case 1:
-            finding.what = "Windows has not configured the adapter" + tail;
-            finding.mend = Reinstall(adapter);
-            break;
-        case 3:
-            finding.what =
-                "The adapter's driver may be damaged, or Windows is short of memory" + tail;
-            finding.mend = "Close some programs or restart Windows. If that does not mend it: " +
-                           Reinstall(adapter);
-            break;
-        case 10:
-            finding.what = "Windows could not start the adapter" + tail;
-            finding.mend = replug + Reinstall(adapter);
-            break;
-        case 18:
-            finding.what = "Windows asks for the adapter's driver to be installed again" + tail;
-            finding.mend = Reinstall(adapter);
-            break;
-        case 19:
-            finding.what = "Windows' record of the adapter in the registry is damaged" + tail;
-            finding.mend = Reinstall(adapter);
-            break;
-        case 21:
-            finding.what = "Windows is removing the adapter" + tail;
-            finding.mend = "Wait a few seconds and look again; if it stays so, restart Windows.";
-            break;
-        case 22:
-            finding.what = "The adapter is disabled in the Device Manager" + tail;
-            finding.mend = "In the Device Manager, right-click the adapter, Enable device.";
-            break;
-        case 24:
-            finding.what =
-                "The adapter is not working, or not all of its drivers are installed" + tail;
-            finding.mend = replug + Reinstall(adapter);
-            break;
-        case 31:
-            finding.what = "Windows cannot load the adapter's driver" + tail;
-            finding.mend = Reinstall(adapter);
-            break;
-        case 39:
-            finding.what = "The adapter's driver is damaged or missing" + tail;
-            finding.mend = Reinstall(adapter);
-            break;
-        case 43:
-            finding.what =
-                "Windows stopped the adapter because it reported a fault (problem code "
-                "43): a poor cable or USB socket, too little power, a faulty adapter, "
-                "or a copy of the chip that its driver refuses.";
-            finding.mend =
-                "Unplug the adapter and plug it into a USB socket of the computer "
-                "itself (not a hub), with another cable if there is one; if it keeps "
-                "code 43, use another adapter.";
-            break;
-        case 45:
-            finding.what = "The adapter is not plugged in; Windows remembers it from before" + tail;
-            finding.mend = "Plug the adapter in.";
-            break;
-        case 52:
-            finding.what =
-                "Windows refuses the adapter's driver because it cannot verify the "
-                "driver's signature" +
-                tail;
-            finding.mend = "Install the chip maker's signed driver, " + DriverFor(adapter) +
-                           ", or the one Windows Update offers, and plug the adapter in again.";
-            break;
-        default:
-            finding.what = "The Device Manager reports a problem with the adapter" + tail;
-            finding.mend =
-                "The adapter's Properties in the Device Manager say what the code "
-                "means. Most such problems go when you " +
-                Reinstall(adapter, false);
-            break;
+    const std::string number = "problem code " + std::to_string(code);
+    if (code == 28) {
+        return {Problem::NoDriver, "", "",
+                "Windows has no driver installed for the adapter, so it gives no COM port (" +
+                    number + ").",
+                NoDriverMend(adapter)};
     }
-    return finding;
+    for (const ProblemCodeText& known : problemCodes) {
+        if (known.code != code) continue;
+        std::string what = known.what;
+        const size_t colon = what.find(':');
+        what.insert(colon == std::string::npos ? what.size() : colon, " (" + number + ")");
+        return {Problem::DriverProblem, "", "", what + ".", Mend(known.step, adapter)};
+    }
+    return {Problem::DriverProblem, "", "",
+            "The Device Manager reports a problem with the adapter (" + number + ").",
+            "The adapter's Properties in the Device Manager say what the code means. Most such "
+            "problems go when you " +
+                Reinstall(adapter, false)};
 }
 
 // Driver versions with a fault that users have reported for the chips they serve. None of it

@@ -9,6 +9,7 @@
 #include "doctor/windows_devices.h"
 #include "serial/port.h"
 #include "serial/windows_api.h"
+#include "support/files.h"
 #include "support/pty_pair.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST(WindowsDoctor, EachProblemGivesItsFindingAndMend) {
         {WithProblem(pl2303, 10), {Problem::DriverProblem}, "PL2303HXA", "3.3.2.102"},
         {WithProblem(oldProlific, 10), {Problem::DriverProblem}, "could not start", "Unplug"},
         {WithProblem(Ch340, 10), {Problem::DriverProblem}, "could not start", "CH341SER"},
-        {WithProblem(Ch340, 43), {Problem::DriverProblem}, "reported a fault", "another adapter"},
+        {WithProblem(Ch340, 43), {Problem::DriverProblem}, "reported a fault", "use another adapter"},
         {WithProblem(ftdi, 1), {Problem::DriverProblem}, "not configured", "Uninstall device"},
         {WithProblem(ftdi, 3), {Problem::DriverProblem}, "short of memory", "restart Windows"},
         {WithProblem(ftdi, 18), {Problem::DriverProblem}, "installed again", "Uninstall device"},
@@ -267,25 +268,35 @@ TEST(WindowsDoctor, RunsUnderWineAndSaysWhatItCouldNotSee) {
     for (const std::string& line : machine.unseen)
         unseen += line + "\n";
     EXPECT_NE(unseen.find("which program holds a COM port"), std::string::npos) << unseen;
-    EXPECT_NE(unseen.find("Wine keeps no Device Manager records"), std::string::npos) << unseen;
+    EXPECT_NE(unseen.find("Wine has no Windows drivers"), std::string::npos) << unseen;
 
+    // A port that opens is not said to be missing, though Wine's list of ports leaves it out.
     PtyPair line;
-    const std::string port = line.SlavePath();
-    HANDLE other = CreateFileA(("\\\\.\\" + port).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+    EXPECT_TRUE(PortFindingLines(line.SlavePath()).empty());
+    EXPECT_FALSE(DiagnosePort("COM250").unseen.empty());
+
+    // Wine lets a second program open a COM port, so a file that another handle holds
+    // exclusively stands in for a held port: its open is refused in the same way.
+    TempDir dir;
+    const std::string port = dir.File("held");
+    WriteWholeFile(port, "firmware");
+    HANDLE other = CreateFileA(port.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     int handle = InvalidHandle;
     CommTimeouts timeouts{};
     LineSettings settings{};
-    EXPECT_FALSE(OpenPort(handle, port, timeouts, settings));
+    std::string why;
+    EXPECT_FALSE(OpenPort(handle, port, timeouts, settings, &why));
+    EXPECT_NE(why.find("in use by another program"), std::string::npos) << why;
     std::vector<std::string> lines = PortFindingLines(port);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("Another program has " + port + " open", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(" Mend: Close the program"), std::string::npos) << lines[0];
 
+    // Refused again for another reason once it is free: no longer held.
     CloseHandle(other);
-    ASSERT_TRUE(OpenPort(handle, port, timeouts, settings));
-    ClosePort(handle);
-    EXPECT_TRUE(PortFindingLines(port).empty());  // opened since: nothing held any more
-    EXPECT_EQ(DiagnosePort("COM250").findings.at(0).problem, Problem::NoDevice);
+    EXPECT_FALSE(OpenPort(handle, port, timeouts, settings, &why));
+    EXPECT_NE(why.find("not a serial port"), std::string::npos) << why;
+    EXPECT_TRUE(PortFindingLines(port).empty());
 }
