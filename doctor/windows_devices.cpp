@@ -308,8 +308,8 @@ Diagnosis DiagnoseDevices(const std::vector<DeviceRecord>& devices) {
     for (const DeviceRecord& device : devices) {
         if (ChipOf(device)) adapterDevices[Upper(device.instanceId)] = &device;
     }
-    // Each adapter device under the topmost adapter device above it (a broken chain of
-    // parents ends the walk at the size of the machine).
+    // Each adapter device under the topmost adapter device above it (a loop in the records'
+    // parents ends the walk after as many steps as there are devices).
     std::vector<std::pair<const DeviceRecord*, Members>> adapters;
     for (const DeviceRecord& device : devices) {
         if (!ChipOf(device)) continue;
@@ -351,28 +351,29 @@ Diagnosis DiagnoseComPort(const Diagnosis& machine, const std::string& port,
              "flasher, an IDE's serial monitor, a phone sync tool), then open the port again; if "
              "no such program is open, unplug the adapter and plug it in again."});
     }
-    auto gives = [&key](const UsbAdapter& adapter) {
-        return std::any_of(adapter.ports.begin(), adapter.ports.end(),
-                           [&key](const std::string& p) { return PortKey(p) == key; });
-    };
     auto listed = [&key](const std::vector<std::string>& ports) {
         return std::any_of(ports.begin(), ports.end(),
                            [&key](const std::string& p) { return PortKey(p) == key; });
     };
-    const bool missing = present && !listed(*present);
+    // The adapter that gives the port, whatever its state (one that cannot start keeps its
+    // port's name but has the port no longer); for a missing port that none gives, those that
+    // give none, whose trouble is the likeliest reason.
     for (const UsbAdapter& adapter : machine.adapters) {
-        // A missing port's likeliest reason is an adapter that gives none.
-        if (missing ? adapter.ports.empty() : gives(adapter)) result.adapters.push_back(adapter);
+        if (listed(adapter.ports)) result.adapters.push_back(adapter);
+    }
+    const bool missing = present && !listed(*present);
+    if (missing && result.adapters.empty()) {
+        for (const UsbAdapter& adapter : machine.adapters) {
+            if (adapter.ports.empty()) result.adapters.push_back(adapter);
+        }
     }
     // An adapter's findings name its first port, or none when it gives none.
-    std::vector<std::string> firstPorts;
-    for (const UsbAdapter& adapter : result.adapters) {
-        if (!adapter.ports.empty()) firstPorts.push_back(adapter.ports.front());
-    }
+    std::vector<std::string> theirPorts;
+    for (const UsbAdapter& adapter : result.adapters)
+        theirPorts.push_back(adapter.ports.empty() ? "" : adapter.ports.front());
     for (const Finding& finding : machine.findings) {
-        const bool ofItsAdapter =
-            std::find(firstPorts.begin(), firstPorts.end(), finding.port) != firstPorts.end();
-        if (missing ? finding.port.empty() : ofItsAdapter) result.findings.push_back(finding);
+        if (std::find(theirPorts.begin(), theirPorts.end(), finding.port) != theirPorts.end())
+            result.findings.push_back(finding);
     }
     if (missing && result.findings.empty()) {
         result.findings.push_back(

@@ -175,7 +175,10 @@ TEST(WindowsDoctor, EachProblemGivesItsFindingAndMend) {
         {WithProblem(pl2303, 10), {Problem::DriverProblem}, "PL2303HXA", "3.3.2.102"},
         {WithProblem(oldProlific, 10), {Problem::DriverProblem}, "could not start", "Unplug"},
         {WithProblem(Ch340, 10), {Problem::DriverProblem}, "could not start", "CH341SER"},
-        {WithProblem(Ch340, 43), {Problem::DriverProblem}, "reported a fault", "use another adapter"},
+        {WithProblem(Ch340, 43),
+         {Problem::DriverProblem},
+         "reported a fault",
+         "use another adapter"},
         {WithProblem(ftdi, 1), {Problem::DriverProblem}, "not configured", "Uninstall device"},
         {WithProblem(ftdi, 3), {Problem::DriverProblem}, "short of memory", "restart Windows"},
         {WithProblem(ftdi, 18), {Problem::DriverProblem}, "installed again", "Uninstall device"},
@@ -231,7 +234,12 @@ TEST(WindowsDoctor, APortGetsTheFindingsThatBearOnIt) {
         WithProblem(Device("USB\\VID_0403&PID_6001\\A50285BI", {"USB\\VID_0403&PID_6001"}, "COM4",
                            "FTDI", "2.12.36.4"),
                     22);
-    const Diagnosis withNoDriver = DiagnoseDevices({Ch340, disabled, noDriver});
+    // Prolific's driver refuses the chip: the device keeps its port's name, the port is gone.
+    const DeviceRecord refused =
+        WithProblem(Device("USB\\VID_067B&PID_2303\\5&1&0&4", {"USB\\VID_067B&PID_2303&REV_0300"},
+                           "COM3", "Prolific", "3.8.39.0"),
+                    10);
+    const Diagnosis withNoDriver = DiagnoseDevices({Ch340, disabled, noDriver, refused});
     const Diagnosis allWell = DiagnoseDevices({Ch340});
     const std::vector<std::string> present = {"COM4", "COM5"};
 
@@ -249,6 +257,7 @@ TEST(WindowsDoctor, APortGetsTheFindingsThatBearOnIt) {
              {&withNoDriver, "COM5", present, true, {Problem::Held}},
              {&withNoDriver, "COM4", present, true, {Problem::Held, Problem::DriverProblem}},
              {&withNoDriver, "COM9", present, false, {Problem::NoDriver}},
+             {&withNoDriver, "COM3", present, false, {Problem::DriverProblem}},
              {&allWell, "COM9", present, false, {Problem::NoDevice}},
              {&allWell, "COM9", std::nullopt, false, {}},  // the list could not be read
          }) {
