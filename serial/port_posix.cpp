@@ -68,7 +68,7 @@ std::string OtherHolders(const std::string& name) {
     if (stat(name.c_str(), &node) != 0 || IsPseudoTerminal(node)) return {};
     std::string text;
     for (const PortHolder& holder : PortHolders(name))
-        text += (text.empty() ? "" : ", ") + HolderText(holder);
+        text += (text.empty() ? "" : "; ") + HolderText(holder);
     return text;
 }
 
