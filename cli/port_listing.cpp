@@ -58,6 +58,8 @@ std::string PortsText(const std::vector<PortInfo>& ports) {
         const std::string indent(width + 2, ' ');
         text += port.path + std::string(width + 2 - port.path.size(), ' ') + PortDescription(port) + "\n";
         if (!port.stableName.empty()) text += indent + "stable name: " + port.stableName + "\n";
+        if (port.console)
+            text += indent + "the system's console: the kernel writes its messages here\n";
     }
     return text;
 }
@@ -75,8 +77,8 @@ std::string PortJsonFields(const PortInfo& p) {
     return "\"path\": " + JsonValue(p.path) + ", \"description\": " + JsonValue(p.description) +
            ", \"maker\": " + JsonValue(p.maker) + ", \"model\": " + JsonValue(p.model) +
            ", \"serial_number\": " + JsonValue(p.serialNumber) +
-           ", \"usb_id\": " + JsonValue(p.usbId) +
-           ", \"stable_name\": " + JsonValue(p.stableName);
+           ", \"usb_id\": " + JsonValue(p.usbId) + ", \"stable_name\": " + JsonValue(p.stableName) +
+           ", \"console\": " + (p.console ? "true" : "false");
 }
 
 std::string JsonString(const std::string& text) {

@@ -8,14 +8,15 @@
 #include "serial/port_info.h"
 
 // One port a line: its path, then what it is (the kind, the maker and model, the serial number,
-// the USB id); its stable name, where it has one, on an indented line below.
+// the USB id); its stable name, where it has one, and whether it is the system's console, on
+// indented lines below.
 std::string PortsText(const std::vector<PortInfo>& ports);
 
 // What the port is, on one line: the kind, the maker and model, the serial number, the USB id.
 std::string PortDescription(const PortInfo& port);
 
 // An array of objects with the keys path, description, maker, model, serial_number, usb_id and
-// stable_name; null where the system tells nothing.
+// stable_name (null where the system tells nothing), and console (true or false).
 std::string PortsJson(const std::vector<PortInfo>& ports);
 // The members of one port's object in that array, without the braces.
 std::string PortJsonFields(const PortInfo& port);

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -13,10 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsProcessId(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isdigit(c);
-    });
+// The process ID an entry of /proc is named by, or 0 for the entries that are no process.
+int ProcessId(const std::string& name) {
+    int pid = 0;
+    const char* end = name.data() + name.size();
+    const auto [at, error] = std::from_chars(name.data(), end, pid);
+    return error == std::errc() && at == end && pid > 0 ? pid : 0;
 }
 
 bool HoldsDevice(const fs::path& fdDir, const fs::path& device) {
@@ -42,13 +44,11 @@ std::vector<PortHolder> PortHolders(const std::string& device, const std::string
     std::error_code error;
     const fs::path real = fs::canonical(device, error);
     if (error) return {};
-    const std::string self = std::to_string(getpid());
     std::vector<PortHolder> holders;
     for (fs::directory_iterator it(procDir, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (!IsProcessId(name) || name == self) continue;
-        if (HoldsDevice(it->path() / "fd", real))
-            holders.push_back({std::stoi(name), ProgramName(it->path())});
+        const int pid = ProcessId(it->path().filename().string());
+        if (pid == 0 || pid == getpid()) continue;
+        if (HoldsDevice(it->path() / "fd", real)) holders.push_back({pid, ProgramName(it->path())});
     }
     std::sort(holders.begin(), holders.end(),
               [](const PortHolder& a, const PortHolder& b) { return a.pid < b.pid; });

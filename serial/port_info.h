@@ -44,9 +44,11 @@ struct PortInfo {
 // "Error get com port list" when the system's list cannot be read.
 std::vector<PortInfo> ListPortInfo();
 // The same from another sysfs class directory, device directory and by-id directory, with the
-// by-path directory beside the by-id one (tests).
+// by-path directory beside the by-id one, and another file for the kernel's command line
+// (/proc/cmdline; none read when empty) (tests).
 std::vector<PortInfo> ListPortInfo(const std::string& sysClassTty, const std::string& devDir,
-                                   const std::string& byIdDir);
+                                   const std::string& byIdDir,
+                                   const std::string& kernelCommandLine = "");
 
 // The same device in two readings of the list: the same path, and the same adapter in the same
 // place behind it. A by-id link that moved changes nothing.

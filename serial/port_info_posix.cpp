@@ -1,15 +1,19 @@
 // What sysfs tells of each serial port. A tty's "device" link leads into the device tree; for a
 // USB adapter one of its ancestors is the USB device itself, whose directory holds idVendor,
 // idProduct and, when the adapter reports them, manufacturer, product and serial; its name is the
-// place it is plugged into. The driver's name describes the rest (serial8250, pl011...). Stable
-// names are the udev links in /dev/serial/by-id, matched by what they point to; for an adapter
-// that only its place tells apart, the link in /dev/serial/by-path beside them.
+// place it is plugged into. A built-in UART is described by the type the kernel found (16550A),
+// else by its driver's name (uart-pl011...). Stable names are the udev links in
+// /dev/serial/by-id, matched by what they point to; for an adapter that only its place tells
+// apart, the link in /dev/serial/by-path beside them. The console is the tty the kernel lists as
+// active in the console class, or one a console= argument of its command line names.
 #include <limits.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "serial/port.h"
 #include "serial/port_info.h"
@@ -98,31 +102,82 @@ void NameByPlace(PortInfo& port, const std::vector<PortInfo>& ports,
     }
 }
 
+std::string LinkName(const fs::path& link) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(link, error);
+    return error ? std::string() : target.filename().string();
+}
+
+// The driver of the device behind the port. Kernels since 6.5 put the serial core's own
+// controller and port devices (bus serial-base, drivers "ctrl" and "port") between a UART's
+// device and its tty; the driver that says what the hardware is sits above them.
 std::string DriverName(const fs::path& device) {
     std::error_code error;
-    fs::path driver = fs::read_symlink(device / "driver", error);
-    return error ? std::string() : driver.filename().string();
+    fs::path dir = fs::canonical(device, error);
+    if (error) return {};
+    while (dir.has_relative_path() && LinkName(dir / "subsystem") == "serial-base")
+        dir = dir.parent_path();
+    return LinkName(dir / "driver");
+}
+
+// The UART the kernel found behind a port, from its sysfs type (the kernel's PORT_ numbers of
+// linux/serial.h), or empty for a type without a name here: those of the other drivers' own
+// UARTs, which their driver names better.
+std::string UartType(const fs::path& classEntry) {
+    static const char* const names[] = {"",       "8250",  "16450",   "16550", "16550A",
+                                        "Cirrus", "16650", "16650V2", "16750", "Startech",
+                                        "16C950", "16654", "16850",   "RSA",   "NS16550A"};
+    std::ifstream in(classEntry / "type");
+    size_t type = 0;
+    return in >> type && type < std::size(names) ? names[type] : "";
+}
+
+std::string Description(const fs::path& classEntry) {
+    std::string kind = UartType(classEntry);
+    if (kind.empty()) kind = DriverName(classEntry / "device");
+    return kind.empty() ? "serial port" : "serial port (" + kind + ")";
+}
+
+// The ttys the kernel writes its messages to: those the console class lists as active
+// ("tty0 ttyS0"), and those named by console= on its command line (console=ttyS0,115200n8),
+// where what follows "--" is init's and not the kernel's.
+std::set<std::string> ConsoleNames(const std::string& sysClassTty,
+                                   const std::string& kernelCommandLine) {
+    std::set<std::string> names;
+    std::ifstream active(fs::path(sysClassTty) / "console" / "active");
+    for (std::string name; active >> name;)
+        names.insert(name);
+    if (kernelCommandLine.empty()) return names;
+    std::ifstream file(kernelCommandLine);
+    for (std::string word; file >> word && word != "--";) {
+        if (!word.starts_with("console=")) continue;
+        std::string name = word.substr(8, word.find(',') - 8);
+        if (name.starts_with("/dev/")) name.erase(0, 5);
+        names.insert(name);
+    }
+    return names;
 }
 
 }  // namespace
 
 std::vector<PortInfo> ListPortInfo(const std::string& sysClassTty, const std::string& devDir,
-                                   const std::string& byIdDir) {
+                                   const std::string& byIdDir,
+                                   const std::string& kernelCommandLine) {
     std::vector<std::string> paths;
     ListComPorts(paths, sysClassTty, devDir);
     const auto stable = StableNames(byIdDir);
+    const auto consoles = ConsoleNames(sysClassTty, kernelCommandLine);
 
     std::vector<PortInfo> ports;
     for (const auto& path : paths) {
         PortInfo info;
         info.path = path;
         if (auto it = stable.find(Resolved(path)); it != stable.end()) info.stableName = it->second;
-        const fs::path device = fs::path(sysClassTty) / fs::path(path).filename() / "device";
-        DescribeUsb(device, info);
-        if (info.description.empty()) {
-            const std::string driver = DriverName(device);
-            info.description = driver.empty() ? "serial port" : "serial port (" + driver + ")";
-        }
+        const std::string tty = fs::path(path).filename().string();
+        const fs::path classEntry = fs::path(sysClassTty) / tty;
+        DescribeUsb(classEntry / "device", info);
+        if (info.description.empty()) info.description = Description(classEntry);
+        info.console = consoles.count(tty) > 0;
         ports.push_back(std::move(info));
     }
     const auto byPath = StableNames((fs::path(byIdDir).parent_path() / "by-path").string());
@@ -133,5 +188,5 @@ std::vector<PortInfo> ListPortInfo(const std::string& sysClassTty, const std::st
 }
 
 std::vector<PortInfo> ListPortInfo() {
-    return ListPortInfo("/sys/class/tty", "/dev", "/dev/serial/by-id");
+    return ListPortInfo("/sys/class/tty", "/dev", "/dev/serial/by-id", "/proc/cmdline");
 }

@@ -1,10 +1,13 @@
 // Opening, configuring, closing and waiting on a port, with POSIX termios, flock and ioctl.
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/serial.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,6 +16,7 @@
 #include <cstring>
 
 #include "serial/exceptions.h"
+#include "serial/port_holders.h"
 #include "serial/port_state_posix.h"
 
 namespace {
@@ -26,13 +30,45 @@ std::string Reason(const std::string& name, const std::string& what) {
     return "Cannot open port \"" + name + "\": " + what;
 }
 
+// The name of the group the device node belongs to (dialout on Debian, uucp on Arch), or empty
+// when it has none but root's or none known.
+std::string NodeGroup(const std::string& name) {
+    struct stat node;
+    if (stat(name.c_str(), &node) != 0 || node.st_gid == 0) return {};
+    group entry;
+    group* found = nullptr;
+    char buffer[4096];
+    if (getgrgid_r(node.st_gid, &entry, buffer, sizeof buffer, &found) != 0 || !found) return {};
+    return found->gr_name;
+}
+
 std::string SystemReason(const std::string& name, int error) {
     std::string text = Reason(name, std::strerror(error));
     if (error == EACCES || error == EPERM) {
-        text +=
-            " (your user needs to be in the dialout group: sudo usermod -aG dialout $USER, "
-            "then log in again)";
+        if (const std::string group = NodeGroup(name); !group.empty()) {
+            text += " (your user needs to be in the " + group + " group: sudo usermod -aG " +
+                    group + " $USER, then log in again)";
+        }
     }
+    return text;
+}
+
+// A Unix98 pseudo-terminal's slave (/dev/pts/N).
+bool IsPseudoTerminal(const struct stat& node) {
+    return S_ISCHR(node.st_mode) && major(node.st_rdev) >= 136 && major(node.st_rdev) <= 143;
+}
+
+// Who else has the device open, as /proc shows it, or empty. Root is not stopped by another
+// program's exclusive-open flag, and many programs take no lock file, so without this a second
+// program would raise the lines of a port in use and write into it. A pseudo-terminal is
+// exempt: the program that made the pair (the virtual receiver's --link, socat, a test) keeps
+// its slave open so that its end stays up, and that holder is no user of the line.
+std::string OtherHolders(const std::string& name) {
+    struct stat node;
+    if (stat(name.c_str(), &node) != 0 || IsPseudoTerminal(node)) return {};
+    std::string text;
+    for (const PortHolder& holder : PortHolders(name))
+        text += (text.empty() ? "" : "; ") + HolderText(holder);
     return text;
 }
 
@@ -159,6 +195,8 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     PortLock lock;
     std::string held;
     if (!lock.Take(name, held)) return fail(Reason(name, held));
+    if (const std::string holders = OtherHolders(name); !holders.empty())
+        return fail(Reason(name, "in use by " + holders));
     int fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return fail(errno == EBUSY ? Reason(name, "in use by another program")

@@ -166,13 +166,13 @@ TEST(PortsWatch, AsJsonOneObjectALine) {
     ASSERT_TRUE(bench.Printed(
         "{\"event\": \"present\", \"path\": \"/dev/ttyS0\", \"description\": \"serial port "
         "(serial8250)\", \"maker\": null, \"model\": null, \"serial_number\": null, \"usb_id\": "
-        "null, \"stable_name\": null}\n"));
+        "null, \"stable_name\": null, \"console\": false}\n"));
     const PortInfo a = Adapter("/dev/ttyUSB0", "A10K");
     const std::string fields =
         "\"path\": \"/dev/ttyUSB0\", \"description\": \"USB serial adapter\", \"maker\": "
         "\"FTDI\", \"model\": \"FT232R USB UART\", \"serial_number\": \"A10K\", \"usb_id\": "
         "\"0403:6001\", \"stable_name\": \"" +
-        a.stableName + "\"}\n";
+        a.stableName + "\", \"console\": false}\n";
     bench.PortsNow({onBoard, a});
     ASSERT_TRUE(bench.Printed("{\"event\": \"added\", " + fields));
     bench.PortsNow({onBoard});

@@ -15,7 +15,8 @@ namespace {
 TEST(Ports, TellATechnicianWhichAdapterIsWhich) {
     TempDir tmp;
     const DeviceTree tree(tmp.Path());
-    const auto ports = ListPortInfo(tree.classDir, tree.devDir, tree.byIdDir);
+    auto ports = ListPortInfo(tree.classDir, tree.devDir, tree.byIdDir);
+    ports[2].console = true;
     const std::string& dev = tree.devDir;
     const std::string indent(dev.size() + 10, ' ');
 
@@ -25,7 +26,8 @@ TEST(Ports, TellATechnicianWhichAdapterIsWhich) {
                   "USB id 0403:6001\n" +
                   indent + "stable name: " + tree.ftdiStableName + "\n" + dev +
                   "/ttyUSB1  USB serial adapter, USB id 1a86:7523\n" + dev +
-                  "/ttyAMA0  serial port (uart-pl011)\n");
+                  "/ttyAMA0  serial port (uart-pl011)\n" + indent +
+                  "the system's console: the kernel writes its messages here\n");
 
     EXPECT_EQ(PortsJson(ports),
               "[\n"
@@ -35,17 +37,17 @@ TEST(Ports, TellATechnicianWhichAdapterIsWhich) {
                   "\"maker\": \"FTDI\", \"model\": \"FT232R USB UART\", \"serial_number\": "
                   "\"A50285BI\", \"usb_id\": \"0403:6001\", \"stable_name\": \"" +
                   tree.ftdiStableName +
-                  "\"},\n"
+                  "\", \"console\": false},\n"
                   "  {\"path\": \"" +
                   dev +
                   "/ttyUSB1\", \"description\": \"USB serial adapter\", \"maker\": null, "
                   "\"model\": null, \"serial_number\": null, \"usb_id\": \"1a86:7523\", "
-                  "\"stable_name\": null},\n"
+                  "\"stable_name\": null, \"console\": false},\n"
                   "  {\"path\": \"" +
                   dev +
                   "/ttyAMA0\", \"description\": \"serial port (uart-pl011)\", \"maker\": null, "
                   "\"model\": null, \"serial_number\": null, \"usb_id\": null, \"stable_name\": "
-                  "null}\n"
+                  "null, \"console\": true}\n"
                   "]\n");
 }
 

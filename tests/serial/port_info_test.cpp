@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "serial/port_info.h"
@@ -69,6 +70,50 @@ TEST(PortInfo, TellsEachAdapterByWhatItIsAndWhereItIsPluggedIn) {
     EXPECT_EQ(ports[1].maker, "FTDI");
     EXPECT_EQ(ports[1].model, "FT232R USB UART");
     EXPECT_EQ(ports[2].maker, "");
+}
+
+// A built-in UART by the type the kernel found, else by its driver, never by the serial core's
+// own devices in between; the system's console marked, as the kernel lists it and as its
+// command line names it.
+TEST(PortInfo, TellsABuiltInUartByItsTypeAndMarksTheConsole) {
+    TempDir tmp;
+    DeviceTree tree(tmp.Path());
+    tree.AddUart("ttyS0", "serial", "4", true);         // a PC's COM1 on a current kernel
+    tree.AddUart("ttyS1", "serial8250", "3", false);    // on an older one
+    tree.AddUart("ttyS2", "serial8250", "0", false);    // reserved, no hardware: not listed
+    tree.AddUart("ttyAMA1", "uart-pl011", "32", true);  // a type of the driver's own
+    tree.AddUart("ttyS4", "exar_serial", "", true);
+    std::filesystem::create_directories(tmp.File("class/console"));
+    std::ofstream(tmp.File("class/console/active")) << "tty0 ttyS0\n";
+    std::ofstream(tmp.File("cmdline"))
+        << "BOOT_IMAGE=/vmlinuz root=/dev/sda1 console=tty1 console=/dev/ttyAMA0,115200n8 "
+           "consoleblank=0 quiet -- console=ttyS4\n";
+
+    struct Expected {
+        std::string tty, description;
+        bool console;
+    };
+    const Expected expected[] = {
+        {"ttyUSB0", "USB serial adapter", false},
+        {"ttyUSB1", "USB serial adapter", false},
+        {"ttyAMA0", "serial port (uart-pl011)", true},  // console= on the command line
+        {"ttyAMA1", "serial port (uart-pl011)", false},
+        {"ttyS0", "serial port (16550A)", true},  // listed as the active console
+        {"ttyS1", "serial port (16550)", false},
+        // named after "--" on the command line: init's, not the kernel's
+        {"ttyS4", "serial port (exar_serial)", false},
+    };
+    const auto ports = ListPortInfo(tree.classDir, tree.devDir, tree.byIdDir, tmp.File("cmdline"));
+    ASSERT_EQ(ports.size(), std::size(expected));
+    for (size_t i = 0; i < ports.size(); ++i) {
+        EXPECT_EQ(ports[i].path, tree.devDir + "/" + expected[i].tty);
+        EXPECT_EQ(ports[i].description, expected[i].description) << expected[i].tty;
+        EXPECT_EQ(ports[i].console, expected[i].console) << expected[i].tty;
+    }
+    // Without the command line only the active list tells.
+    const auto noCommandLine = ListPortInfo(tree.classDir, tree.devDir, tree.byIdDir);
+    EXPECT_FALSE(noCommandLine[2].console);
+    EXPECT_TRUE(noCommandLine[4].console);
 }
 
 PortInfo Usb(const std::string& path, const std::string& serialNumber, const std::string& place) {

@@ -177,6 +177,70 @@ TEST(PortOpen, IsExclusive) {
     ClosePort(other);
 }
 
+namespace {
+
+// A child process that opens path and holds it (no lock, no flag) until it is killed.
+pid_t HoldInChild(const std::string& path) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(path.c_str(), O_RDWR | O_NOCTTY);
+        char b = fd >= 0;
+        [[maybe_unused]] ssize_t n = write(ready[1], &b, 1);
+        pause();
+        _exit(0);
+    }
+    char opened = 0;
+    const bool ok = child > 0 && read(ready[0], &opened, 1) == 1 && opened;
+    close(ready[0]);
+    close(ready[1]);
+    if (!ok && child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return -1;
+    }
+    return child;
+}
+
+void EndChild(pid_t child) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+// Another process that has the device open refuses the open, root or not, and is named; the
+// program that made a pseudo-terminal pair keeps its slave open, and that is no refusal.
+TEST(PortOpen, RefusedWhileAnotherProcessHoldsTheDeviceButNotItsPseudoTerminalsMaker) {
+    CommTimeouts timeouts{};
+    LineSettings settings{};
+    std::string why;
+
+    PtyPair line;
+    const pid_t maker = HoldInChild(line.SlavePath());
+    ASSERT_GT(maker, 0);
+    int handle = InvalidHandle;
+    EXPECT_TRUE(OpenPort(handle, line.SlavePath(), timeouts, settings, &why)) << why;
+    ClosePort(handle);
+    EndChild(maker);
+
+    // A character device that no other test opens; it is no terminal, so it would fail later.
+    const std::string device = "/dev/full";
+    if (access(device.c_str(), R_OK | W_OK) != 0) GTEST_SKIP() << "no " << device;
+    const pid_t holder = HoldInChild(device);
+    ASSERT_GT(holder, 0);
+    std::ifstream comm("/proc/self/comm");
+    std::string name;
+    std::getline(comm, name);
+    EXPECT_FALSE(OpenPort(handle, device, timeouts, settings, &why));
+    EXPECT_EQ(handle, InvalidHandle);
+    EXPECT_TRUE(why.starts_with("Cannot open port \"/dev/full\": in use by ")) << why;
+    EXPECT_NE(why.find(name + " (process " + std::to_string(holder) + ")"), std::string::npos)
+        << why;
+    EndChild(holder);
+}
+
 TEST(PortList, ListsHardwarePortsUsbFirstAndAppends) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("trovelin-sysfs-" + std::to_string(getpid()));

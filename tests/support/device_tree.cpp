@@ -63,6 +63,32 @@ void DeviceTree::Add(const UsbPort& port) {
     }
 }
 
+void DeviceTree::AddUart(const std::string& tty, const std::string& driver, const std::string& type,
+                         bool serialBase) {
+    const fs::path root = root_;
+    const fs::path hardware = root / "devices/platform" / (driver + "." + tty);
+    fs::create_directories(hardware);
+    fs::create_directories(root / "drivers" / driver);
+    fs::create_directory_symlink(root / "drivers" / driver, hardware / "driver");
+    fs::path device = hardware;
+    if (serialBase) {
+        const fs::path bus = root / "bus/serial-base";
+        const std::string name = driver + "." + tty;
+        for (const std::string part : {"ctrl", "port"}) {
+            device /= part == "ctrl" ? name + ":0" : name + ":0.0";
+            fs::create_directories(device);
+            fs::create_directories(bus / "drivers" / part);
+            fs::create_directory_symlink(bus / "drivers" / part, device / "driver");
+            fs::create_directory_symlink(bus, device / "subsystem");
+        }
+    }
+    fs::create_directories(device / "tty" / tty);
+    fs::create_directories(root / "class" / tty);
+    fs::create_directory_symlink(device, root / "class" / tty / "device");
+    if (!type.empty()) Write(root / "class" / tty / "type", type);
+    Write(root / "dev" / tty, "");
+}
+
 namespace {
 
 void LinkIn(const fs::path& folder, const std::string& name, const std::string& tty) {

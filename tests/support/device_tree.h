@@ -20,6 +20,11 @@ struct DeviceTree {
                                  // for cdc_acm, whose tty hangs from the interface itself
     };
     void Add(const UsbPort& port);
+    // A built-in UART's tty, under the device that driver is bound to; through the serial core's
+    // controller and port devices (bus serial-base) as kernels since 6.5 have them, when
+    // serialBase. type is its sysfs type (the kernel's PORT_ number); none when empty.
+    void AddUart(const std::string& tty, const std::string& driver, const std::string& type,
+                 bool serialBase);
     // /dev/serial/by-id/name, pointing at tty's node.
     void Link(const std::string& name, const std::string& tty);
     // /dev/serial/by-path/name (beside by-id), pointing at tty's node.

@@ -123,9 +123,11 @@ prepare_busybox() {
 # The initramfs: busybox, the modules, trovelin-cli with the libraries it links, the init
 # script and the scenarios.
 make_initramfs() {
-    local root=$vm/initramfs cli=$build/trovelin-cli udevd=$build/trovelin-vm-udevd lib
+    local root=$vm/initramfs cli=$build/trovelin-cli udevd=$build/trovelin-vm-udevd
+    local hold=$build/trovelin-vm-hold lib
     [ -x "$cli" ] || fail "$cli is not built"
     [ -x "$udevd" ] || fail "$udevd is not built"
+    [ -x "$hold" ] || fail "$hold is not built"
     rm -rf "$root"
     mkdir -p "$root"/{bin,dev,proc,sys,share,tmp,etc,lib/modules}
     cp "$busybox/busybox" "$root/bin/busybox"
@@ -133,8 +135,9 @@ make_initramfs() {
     cp "$kernel/modules.list" "$root/lib/modules/order"
     cp "$cli" "$root/bin/trovelin-cli"
     cp "$udevd" "$root/bin/trovelin-vm-udevd"
+    cp "$hold" "$root/bin/trovelin-vm-hold"
     cp "$here/serial-links" "$root/bin/serial-links"
-    for lib in $( (ldd "$cli"; ldd "$udevd") | grep -o '/[^ ]*' | sort -u); do
+    for lib in $( (ldd "$cli"; ldd "$udevd"; ldd "$hold") | grep -o '/[^ ]*' | sort -u); do
         mkdir -p "$root$(dirname "$lib")"
         cp -L "$lib" "$root$lib"
     done
@@ -176,7 +179,8 @@ monitor() {
 }
 
 # Runs the guest's requests until QEMU ends. {ird} and {source} in a request stand for the
-# receivers' terminals. A request whose command fails stops there and is marked failed, with
+# receivers' terminals, {line} for a file in the shared folder that keeps what the guest sent
+# (share/line.out). A request whose command fails stops there and is marked failed, with
 # the reason, which the guest's scenario reports.
 serve_requests() {
     local request line why
@@ -187,6 +191,7 @@ serve_requests() {
             while IFS= read -r line; do
                 line=${line//\{ird\}/$work/ird}
                 line=${line//\{source\}/$work/source}
+                line=${line//\{line\}/$work/share/line.out}
                 echo "$(date +%T.%3N) $line" >>"$work/requests.log"
                 why=$(monitor "$line") || break
             done <"$request"

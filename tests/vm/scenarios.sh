@@ -67,22 +67,25 @@ plugged_in() {
     wait_until 30 attached_since "$1" && port_ready
 }
 
-# attach ird|source: puts that receiver at the far end of the adapter. The USB adapter is
-# pulled out and plugged in again around the swap, since its chardev cannot change under it;
-# the new chardev needs a name of its own. The old one stays, idle: QEMU lets go of it only a
-# moment after the adapter is pulled out, so that removing it at once fails as busy.
+# attach ird|source|line: puts that receiver at the far end of the adapter, or a file that keeps
+# every byte the guest sends (/share/line.out). The USB adapter is pulled out and plugged in
+# again around the swap, since its chardev cannot change under it; the new chardev needs a name
+# of its own. The old one stays, idle: QEMU lets go of it only a moment after the adapter is
+# pulled out, so that removing it at once fails as busy.
 attach() {
+    local backend=serial
+    [ "$1" = line ] && backend=file
     case "$port" in
         /dev/ttyUSB*)
             local before
             before=$(attachments)
             swaps=$((swaps + 1))
-            host "device_del ftdi" "chardev-add serial,id=dut$swaps,path={$1}" \
+            host "device_del ftdi" "chardev-add $backend,id=dut$swaps,path={$1}" \
                 "device_add usb-serial,id=ftdi,bus=xhci.0,serial=$adapter_serial,chardev=dut$swaps" ||
                 return
             chardev=dut$swaps
             check "the adapter did not come back with the $1 at its far end" plugged_in "$before" ;;
-        *) host "chardev-change dut serial,path={$1}" ;;
+        *) host "chardev-change dut $backend,path={$1}" ;;
     esac
 }
 
@@ -244,6 +247,39 @@ second_instance() {
     refused root trovelin-cli init --port "$port" &&
         refused "a user" as_user trovelin-cli init --port "$port"
     release
+}
+
+# Another program holds the port with the exclusive-open flag and no lock file, as many terminal
+# programs do; the flag does not stop root. trovelin-cli init run as root is refused, naming that
+# program, with the status of a port that cannot be opened, and sends not one byte: the far end
+# is a file that keeps what the guest sends. Then a byte written on the released port arrives in
+# that file, so that an empty file means nothing was sent.
+held_without_lock() {
+    local status=0 other name sent
+    attach line || return
+    trovelin-vm-hold "$port" >/tmp/hold.out 2>&1 &
+    other=$!
+    if ! check "the other program did not take $port" wait_until 30 grep -q '^holding' /tmp/hold.out; then
+        kill "$other"
+        return 1
+    fi
+    name=$(cat /proc/$other/comm)
+    # Bounded: the init that is not refused waits for a boot loader that never answers.
+    timeout 10 trovelin-cli init --port "$port" >/tmp/second.out 2>&1 || status=$?
+    cat /tmp/second.out
+    sent=$(stat -c %s /share/line.out)
+    measured="status $status, $sent bytes on the line"
+    check "trovelin-cli init was not refused with status 2 (status $status)" test "$status" -eq 2 &&
+        check "the refusal does not name the holder, $name (process $other)" \
+            grep -qF "Cannot open port \"$port\": in use by $name (process $other)" /tmp/second.out &&
+        check "${sent:-?} bytes went onto the line" test "$sent" = 0 &&
+        check "the other program lost the port" not ended "$other"
+    kill "$other"
+    wait "$other" 2>/dev/null
+    [ -z "$failure" ] || return 1
+    echo trovelin >"$port"
+    check "a byte written on the released port did not reach the file at the far end" \
+        wait_until 10 grep -q trovelin /share/line.out
 }
 
 pull_during_load() {
@@ -452,6 +488,33 @@ second_program_leaves_lines() {
         check "a second program (a user) changed the held port's lines" dtr_on_rts_off "after a user"
     measured="lines:$seen"
     release
+}
+
+# The lines under port in the text of trovelin-cli ports (in /tmp/ports.out), up to the next port.
+lines_under() {
+    awk -v port="$1" '$1 == port { on = 1; next } on && /^\// { exit } on' /tmp/ports.out
+}
+
+# The guest's console (console=ttyS0 on its kernel command line) is marked as such in ports and
+# in ports --json; the bed's own port, ttyS1, is not. Both built-in UARTs are told by their type.
+console_marked() {
+    local status=0 json=0
+    trovelin-cli ports >/tmp/ports.out 2>&1 || status=$?
+    trovelin-cli ports --json >/tmp/ports.json 2>&1 || json=$?
+    cat /tmp/ports.out /tmp/ports.json
+    measured=$(awk '/^\/dev\/ttyS/ { gsub(/  +/, " "); printf "%s%s", sep, $0; sep = "; " }' /tmp/ports.out)
+    check "trovelin-cli ports ended with status $status, --json with $json" \
+        test $status -eq 0 -a $json -eq 0 &&
+        check "the UARTs are not listed as \"serial port (16550A)\"" \
+            test "$(grep -c '^/dev/ttyS[01]  *serial port (16550A)$' /tmp/ports.out)" -eq 2 &&
+        check "/dev/ttyS0 is not marked as the console" \
+            eval 'lines_under /dev/ttyS0 | grep -q "the system.s console"' &&
+        check "/dev/ttyS1 is marked as the console" \
+            not eval 'lines_under /dev/ttyS1 | grep -q "console"' &&
+        check "--json does not give /dev/ttyS0 \"console\": true" \
+            grep -q '"path": "/dev/ttyS0".*"console": true' /tmp/ports.json &&
+        check "--json does not give /dev/ttyS1 \"console\": false" \
+            grep -q '"path": "/dev/ttyS1".*"console": false' /tmp/ports.json
 }
 
 # Runs the group's scenarios as /plan lists them.
