@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -65,12 +66,6 @@ bool Below(const fs::path& path, const fs::path& dir) {
 bool IsNumber(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(),
                                         [](unsigned char c) { return std::isdigit(c); });
-}
-
-std::string Hex(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04x", value & 0xFFFF);
-    return text;
 }
 
 // The machine as read under its root.
@@ -155,11 +150,6 @@ struct Adapter {
     std::string busNode;  // /dev/bus/usb/BBB/DDD
     const UsbChip* chip = nullptr;
 };
-
-std::string AdapterText(const UsbAdapter& adapter) {
-    return (adapter.chip.empty() ? "USB serial adapter" : adapter.chip) + " (USB id " +
-           adapter.usbId + ") in USB port " + adapter.place;
-}
 
 std::vector<std::string> TtysBelow(Machine& machine, const fs::path& dir) {
     std::vector<std::string> ttys;
@@ -267,7 +257,7 @@ std::string BrlttyMend(const std::vector<std::string>& rules) {
 }
 
 Finding ClaimedFinding(Machine& machine, const Adapter& adapter) {
-    Finding finding{Problem::ClaimedByProgram, "", AdapterText(adapter.shown), "", ""};
+    Finding finding{Problem::ClaimedByProgram, "", AdapterName(adapter.shown), "", ""};
     std::vector<PortHolder> holders;
     if (!adapter.busNode.empty()) holders = machine.Holders(adapter.busNode);
     std::string who;
@@ -332,7 +322,7 @@ ModuleState StateOf(Machine& machine, const std::string& release, const std::str
 Finding UnboundFinding(Machine& machine, const Adapter& adapter) {
     const UsbAdapter& shown = adapter.shown;
     if (shown.usbId == DisabledFtdiUsbId) {
-        return {Problem::DisabledFtdi, "", AdapterText(shown),
+        return {Problem::DisabledFtdi, "", AdapterName(shown),
                 "The FTDI chip in USB port " + shown.place +
                     " has product id 0000: a vendor driver found it to be a counterfeit and "
                     "overwrote its id, so no driver takes it.",
@@ -353,7 +343,7 @@ Finding UnboundFinding(Machine& machine, const Adapter& adapter) {
         module = std::find(found.begin(), found.end(), module) != found.end() ? module : found.front();
         break;
     }
-    Finding finding{Problem::NoDriver, "", AdapterText(shown), "", ""};
+    Finding finding{Problem::NoDriver, "", AdapterName(shown), "", ""};
     const std::string start = "The " + finding.adapter + " has no port: no driver has taken it";
     switch (StateOf(machine, release, module)) {
         case ModuleState::Unknown:
@@ -589,6 +579,8 @@ std::vector<std::string> CommandLineConsoles(const std::string& commandLine) {
 
 LinuxSystem ThisMachine() {
     LinuxSystem system;
+    // For the tests of the programs only: a fake tree in place of the machine's.
+    if (const char* root = std::getenv("TROVELIN_DOCTOR_ROOT")) system.root = root;
     Asker& asker = system.asker;
     asker.uid = geteuid();
     if (const passwd* user = getpwuid(asker.uid)) asker.user = user->pw_name;
@@ -614,8 +606,8 @@ Diagnosis Diagnose(const LinuxSystem& system) {
             std::error_code error;
             if (!fs::exists(node, error)) {
                 diagnosis.findings.push_back(
-                    {Problem::NoDevice, port, AdapterText(adapter.shown),
-                     "The " + AdapterText(adapter.shown) + " has a port, but no node " + port + ".",
+                    {Problem::NoDevice, port, AdapterName(adapter.shown),
+                     "The " + AdapterName(adapter.shown) + " has a port, but no node " + port + ".",
                      "Check that udev runs (systemctl status systemd-udevd), then plug the adapter "
                      "in again."});
                 continue;
@@ -644,8 +636,8 @@ Diagnosis DiagnosePort(const std::string& port, const LinuxSystem& system) {
     const fs::path node = Canonical(machine.At(port));
     if (node.empty()) {
         diagnosis.findings.push_back({Problem::NoDevice, port, "", "There is no " + port + ".",
-                                      "Plug the adapter in, or choose a port that trovelin-cli "
-                                      "ports lists."});
+                                      "Plug the adapter in, or choose a port that exists "
+                                      "(trovelin-cli ports lists them)."});
         // An adapter without a port may be why.
         for (const Adapter& adapter : adapters) {
             if (!adapter.shown.ports.empty()) continue;
