@@ -94,7 +94,7 @@ bool LooksLikeAnOption(const std::string& word) {
     return word.size() > 1 && word[0] == '-';
 }
 
-// "ports, init, erase, restart, load, receive or history".
+// "ports, init, erase, restart, load, receive, history or doctor".
 std::string CommandNames(const CLI::App& app) {
     const auto commands = app.get_subcommands([](const CLI::App*) { return true; });
     std::string names;

@@ -68,8 +68,8 @@ TEST(Usage, WrongUsageExitsTwoWithTheReasonAndTheUsageOnStderr) {
     };
     const Case cases[] = {
         {{},
-         "trovelin-cli: a command is needed (ports, init, erase, restart, load, receive or "
-         "history)"},
+         "trovelin-cli: a command is needed (ports, init, erase, restart, load, receive, history "
+         "or doctor)"},
         {{"frobnicate", "--port", port}, "trovelin-cli: unknown command \"frobnicate\""},
         {{"--verbose"}, "trovelin-cli: unknown option \"--verbose\""},
         {{"--verbose", "init", "--port", port}, "trovelin-cli init: unknown option \"--verbose\""},
