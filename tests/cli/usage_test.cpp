@@ -173,12 +173,21 @@ TEST(Usage, APortOrFolderThatCannotBeUsedExitsTwoNamingItAndIsLogged) {
         EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
-        // One line, which the daily log keeps for the port after its date and time.
+        // A line, which the daily log keeps for the port after its date and time; for a port
+        // that is missing, what the doctor knows of it after it.
         const std::string prefix = "trovelin-cli: ";
-        ASSERT_TRUE(r.err.starts_with(prefix) && r.err.find('\n') == r.err.size() - 1) << r.err;
-        const std::string line = r.err.substr(prefix.size());
+        ASSERT_TRUE(r.err.starts_with(prefix)) << r.err;
+        const std::string line = r.err.substr(prefix.size(), r.err.find('\n') - prefix.size() + 1);
         const std::string log = DailyLogText(state);
         EXPECT_NE(log.find(" " + c.port + " " + line), std::string::npos) << log;
+        const std::string rest = r.err.substr(prefix.size() + line.size());
+        if (c.named == missing) {
+            const std::string finding = "There is no " + missing + ". Mend: ";
+            EXPECT_TRUE(rest.starts_with(prefix + finding)) << r.err;
+            EXPECT_NE(log.find(" " + c.port + " " + finding), std::string::npos) << log;
+        } else {
+            EXPECT_EQ(rest, "");
+        }
     }
     close(holder);
 }
