@@ -150,17 +150,21 @@ TEST(Usage, APortOrFolderThatCannotBeUsedExitsTwoNamingItAndIsLogged) {
         std::string port;
         std::string named;   // what the line names: the port or the file
         std::string reason;  // the system's
+        std::string finding;  // the start of the doctor's line after it, or empty for none
     };
     const std::string missing = dir.File("ttyUSB9");
     // A folder below a plain file: no one, not even root, can make it.
     const std::string unwritable = plainFile + "/image.img";
     const Case cases[] = {
-        {{"init", "--port", missing}, missing, missing, std::strerror(ENOENT)},
+        {{"init", "--port", missing}, missing, missing, std::strerror(ENOENT),
+         "There is no " + missing + ". Mend: "},
         {{"erase", "--port", plainFile}, plainFile, plainFile, "not a serial port"},
         {{"restart", "--port", held.SlavePath()},
          held.SlavePath(),
          held.SlavePath(),
-         "in use by another program"},
+         "in use by another program",
+         held.SlavePath() + " is in use by cli_test (process " + std::to_string(getpid()) +
+             "). Mend: "},
         {{"receive", "--port", missing, unwritable}, missing, unwritable, std::strerror(ENOTDIR)},
     };
     for (const auto& c : cases) {
@@ -181,12 +185,11 @@ TEST(Usage, APortOrFolderThatCannotBeUsedExitsTwoNamingItAndIsLogged) {
         const std::string log = DailyLogText(state);
         EXPECT_NE(log.find(" " + c.port + " " + line), std::string::npos) << log;
         const std::string rest = r.err.substr(prefix.size() + line.size());
-        if (c.named == missing) {
-            const std::string finding = "There is no " + missing + ". Mend: ";
-            EXPECT_TRUE(rest.starts_with(prefix + finding)) << r.err;
-            EXPECT_NE(log.find(" " + c.port + " " + finding), std::string::npos) << log;
-        } else {
+        if (c.finding.empty()) {
             EXPECT_EQ(rest, "");
+        } else {
+            EXPECT_TRUE(rest.starts_with(prefix + c.finding)) << r.err;
+            EXPECT_NE(log.find(" " + c.port + " " + c.finding), std::string::npos) << log;
         }
     }
     close(holder);
