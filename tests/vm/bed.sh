@@ -124,8 +124,10 @@ prepare_busybox() {
 # script and the scenarios.
 make_initramfs() {
     local root=$vm/initramfs cli=$build/trovelin-cli udevd=$build/trovelin-vm-udevd lib
+    local claim=$build/trovelin-vm-claim
     [ -x "$cli" ] || fail "$cli is not built"
     [ -x "$udevd" ] || fail "$udevd is not built"
+    [ -x "$claim" ] || fail "$claim is not built"
     rm -rf "$root"
     mkdir -p "$root"/{bin,dev,proc,sys,share,tmp,etc,lib/modules}
     cp "$busybox/busybox" "$root/bin/busybox"
@@ -133,8 +135,9 @@ make_initramfs() {
     cp "$kernel/modules.list" "$root/lib/modules/order"
     cp "$cli" "$root/bin/trovelin-cli"
     cp "$udevd" "$root/bin/trovelin-vm-udevd"
+    cp "$claim" "$root/bin/trovelin-vm-claim"
     cp "$here/serial-links" "$root/bin/serial-links"
-    for lib in $( (ldd "$cli"; ldd "$udevd") | grep -o '/[^ ]*' | sort -u); do
+    for lib in $( (ldd "$cli"; ldd "$udevd"; ldd "$claim") | grep -o '/[^ ]*' | sort -u); do
         mkdir -p "$root$(dirname "$lib")"
         cp -L "$lib" "$root$lib"
     done
