@@ -47,8 +47,8 @@ struct GroupEntry {
 // One line of /etc/group ("dialout:x:20:tech,anna"); false when it is none.
 bool ParseGroupLine(const std::string& line, GroupEntry& entry);
 
-// The modules that modules.alias gives for a device's modalias, in the file's order.
-std::vector<std::string> ModulesForAlias(const std::string& aliasFile, const std::string& modalias);
+// The modules that the text of modules.alias gives for a device's modalias, in its order.
+std::vector<std::string> ModulesForAlias(const std::string& aliasText, const std::string& modalias);
 
 // The ttys that the kernel's command line makes consoles ("console=ttyS0,115200n8" gives
 // ttyS0), in order.

@@ -8,7 +8,6 @@
 // node tells who may open it (its owner, group and mode against the asker's groups), its lock
 // file and /proc who holds it. Machine-wide: ModemManager running or enabled, brltty's udev
 // rules not masked.
-#include <fnmatch.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -66,6 +65,77 @@ bool Below(const fs::path& path, const fs::path& dir) {
 bool IsNumber(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(),
                                         [](unsigned char c) { return std::isdigit(c); });
+}
+
+// One character class at pattern[i] ("[0-9]", "[!a]"): whether c is in it; end is where the
+// class ends (after its ']'), or npos when it does not end (then '[' is a plain character).
+bool InClass(const std::string& pattern, size_t i, char c, size_t& end) {
+    size_t k = i + 1;
+    const bool negated = k < pattern.size() && (pattern[k] == '!' || pattern[k] == '^');
+    if (negated) ++k;
+    bool in = false;
+    for (bool first = true; k < pattern.size() && (first || pattern[k] != ']'); first = false) {
+        if (k + 2 < pattern.size() && pattern[k + 1] == '-' && pattern[k + 2] != ']') {
+            in = in || (pattern[k] <= c && c <= pattern[k + 2]);
+            k += 3;
+        } else {
+            in = in || pattern[k] == c;
+            ++k;
+        }
+    }
+    if (k >= pattern.size()) {
+        end = std::string::npos;
+        return false;
+    }
+    end = k + 1;
+    return in != negated;
+}
+
+// A shell pattern of modules.alias (*, ?, [...]) against a whole text. A failed match goes
+// back to the last '*' only: the time grows with the two lengths, never exponentially.
+bool GlobMatch(const std::string& pattern, const std::string& text) {
+    size_t p = 0, t = 0, star = std::string::npos, resume = 0;
+    while (t < text.size()) {
+        size_t next = std::string::npos;
+        bool step = false;
+        if (p < pattern.size()) {
+            const char c = pattern[p];
+            if (c == '*') {
+                star = ++p;
+                resume = t;
+                continue;
+            }
+            if (c == '?') {
+                step = true;
+                next = p + 1;
+            } else if (c == '[') {
+                size_t end = 0;
+                const bool in = InClass(pattern, p, text[t], end);
+                if (end == std::string::npos) {
+                    step = text[t] == '[';
+                    next = p + 1;
+                } else {
+                    step = in;
+                    next = end;
+                }
+            } else {
+                step = c == text[t];
+                next = p + 1;
+            }
+        }
+        if (step) {
+            p = next;
+            ++t;
+        } else if (star != std::string::npos) {
+            p = star;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
 }
 
 // The machine as read under its root.
@@ -335,9 +405,11 @@ Finding UnboundFinding(Machine& machine, const Adapter& adapter) {
     std::string module = adapter.chip->linuxModule;
     bool aliasKnown = false;
     const fs::path aliases = machine.At("/lib/modules/" + release + "/modules.alias");
+    std::string aliasText;
     for (const Interface& interface : adapter.interfaces) {
         if (interface.modalias.empty() || release.empty()) continue;
-        const std::vector<std::string> found = ModulesForAlias(aliases.string(), interface.modalias);
+        if (aliasText.empty()) aliasText = WholeFile(aliases);
+        const std::vector<std::string> found = ModulesForAlias(aliasText, interface.modalias);
         if (found.empty()) continue;
         aliasKnown = true;
         module = std::find(found.begin(), found.end(), module) != found.end() ? module : found.front();
@@ -538,24 +610,27 @@ bool ParseGroupLine(const std::string& line, GroupEntry& entry) {
     entry.name = fields[0];
     entry.gid = static_cast<gid_t>(number);
     entry.members.clear();
-    std::string members = line.substr(start);
-    while (!members.empty() && std::isspace(static_cast<unsigned char>(members.back())))
-        members.pop_back();
-    std::istringstream list(members);
-    for (std::string member; std::getline(list, member, ',');)
-        if (!member.empty()) entry.members.push_back(member);
+    // A user name has no blank: what holds one (a line's CR, a hand-edited mistake) is no name.
+    std::istringstream list(line.substr(start));
+    for (std::string member; std::getline(list, member, ',');) {
+        const auto blank = [](unsigned char c) { return std::isspace(c); };
+        member.erase(member.begin(), std::find_if_not(member.begin(), member.end(), blank));
+        member.erase(std::find_if_not(member.rbegin(), member.rend(), blank).base(), member.end());
+        if (!member.empty() && std::none_of(member.begin(), member.end(), blank))
+            entry.members.push_back(member);
+    }
     return true;
 }
 
-std::vector<std::string> ModulesForAlias(const std::string& aliasFile, const std::string& modalias) {
+std::vector<std::string> ModulesForAlias(const std::string& aliasText, const std::string& modalias) {
     std::vector<std::string> modules;
-    std::ifstream in(aliasFile);
-    for (std::string line; std::getline(in, line);) {
+    std::istringstream lines(aliasText);
+    for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string keyword, pattern, module;
         if (!(words >> keyword >> pattern >> module) || keyword != "alias") continue;
         if (pattern.compare(0, 4, "usb:") != 0) continue;
-        if (fnmatch(pattern.c_str(), modalias.c_str(), 0) == 0 &&
+        if (GlobMatch(pattern, modalias) &&
             std::find(modules.begin(), modules.end(), module) == modules.end())
             modules.push_back(module);
     }

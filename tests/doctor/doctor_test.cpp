@@ -20,6 +20,10 @@ struct Case {
     std::vector<std::string> words;   // found in what or mend, all findings together
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 FakeSystem::Adapter Ftdi() {
     return {"1-1", "0403", "6001", "ftdi_sio", "ttyUSB0", 2};
 }
@@ -193,6 +197,24 @@ TEST(DoctorFormats, GroupLines) {
     EXPECT_TRUE(entry.members.empty());
     for (const char* bad : {"", "# comment", "dialout:x:20", "dialout:x:-1:", ":x:20:", "a:x:99999999999:"})
         EXPECT_FALSE(ParseGroupLine(bad, entry)) << bad;
+}
+
+TEST(DoctorFormats, ModulesOfADevicesAlias) {
+    const std::string aliases =
+        "# Aliases extracted from modules themselves.\n"
+        "alias usb:v1A86p7523d*dc*dsc*dp*ic*isc*ip*in* ch341\n"
+        "alias usb:v0403p6001d0[0-5]*dc*dsc*dp*ic*isc*ip*in* ftdi_sio\n"
+        "alias usb:v0403p6001d0[!0-5]*dc*dsc*dp*ic*isc*ip*in* ftdi_new\n"
+        "alias usb:v*p*d*dc*dsc*dp*ic02isc02ip*in* cdc_acm\n"
+        "alias pci:v*d*sv*sd*bc*sc*i* not_usb\n"
+        "alias usb:v1A86p7523d*dc*dsc*dp*ic*isc*ip*in* ch341\n";
+    const auto modules = [&](const std::string& modalias) { return ModulesForAlias(aliases, modalias); };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(modules("usb:v1A86p7523d0264dcFFdsc00dp00icFFisc01ip00in00"), Names{"ch341"});
+    EXPECT_EQ(modules("usb:v0403p6001d0400dc00dsc00dp00icFFiscFFipFFin00"), Names{"ftdi_sio"});
+    EXPECT_EQ(modules("usb:v0403p6001d0600dc00dsc00dp00icFFiscFFipFFin00"), Names{"ftdi_new"});
+    EXPECT_EQ(modules("usb:v2E8Ap000Ad0100dcEFdsc02dp01ic02isc02ip00in00"), Names{"cdc_acm"});
+    EXPECT_EQ(modules("usb:v0403p0000d0600dc00dsc00dp00icFFiscFFipFFin00"), Names{});
 }
 
 TEST(DoctorFormats, ConsolesOfTheKernelCommandLine) {
