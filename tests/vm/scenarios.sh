@@ -466,14 +466,29 @@ doctor_claimed() {
     local node claimer what back=no
     node=$(adapter_node)
     check "no USB device node for the adapter" test -c "$node" || return
+    trovelin-cli ports --watch >/tmp/claim-watch.out 2>&1 &  # itself, so that Ctrl-C reaches it
+    watcher=$!
+    check "ports --watch did not list $port" wait_until 30 grep -q "^$port " /tmp/claim-watch.out ||
+        { kill $watcher; return; }
     ln -sf trovelin-vm-claim /bin/brltty
     brltty "$node" >/tmp/claim.out 2>&1 &
     claimer=$!
     check "the claim did not take: $(cat /tmp/claim.out)" wait_until 30 grep -q claimed /tmp/claim.out &&
         check "$port did not go when the adapter was taken over" wait_until 30 not test -e "$port" ||
-        { kill $claimer; return; }
-    look as_root
+        { kill $claimer $watcher; return; }
     what="brltty (process $claimer) took it over through $node, which unbinds its serial driver."
+    # ports --watch: the "-" line, then why.
+    check "ports --watch did not say why $port went" \
+        wait_until 30 grep -qF "$what" /tmp/claim-watch.out
+    kill -INT $watcher
+    wait_until 20 ended $watcher || kill -KILL $watcher
+    wait $watcher 2>/dev/null
+    cat /tmp/claim-watch.out
+    check "ports --watch did not follow the \"- $port\" line with why" \
+        awk -v port="$port" -v what="$what" '
+            found { exit !index($0, what) } $1 == "-" && $2 == port { found = 1 } END { exit !found }' \
+        /tmp/claim-watch.out || { kill $claimer; return; }
+    look as_root
     check "doctor ended with $doctor_status, not 1" test $doctor_status -eq 1 &&
         says doctor /tmp/doctor.out "Problem (claimed-by-program): The FTDI FT232R (USB id 0403:6001) in USB port" &&
         says doctor /tmp/doctor.out "$what" &&
