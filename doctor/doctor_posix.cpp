@@ -673,6 +673,13 @@ LinuxSystem ThisMachine() {
 Diagnosis Diagnose(const LinuxSystem& system) {
     Machine machine(system);
     Diagnosis diagnosis;
+    std::error_code error;
+    if (!fs::exists(machine.At("/sys/bus/usb/devices"), error))
+        diagnosis.unseen.push_back("USB devices: this system shows no USB bus (/sys/bus/usb), as "
+                                   "in a container or a machine without USB");
+    if (system.asker.thisProcess && system.asker.uid != 0)
+        diagnosis.unseen.push_back("which of other users' programs (brltty, ModemManager) have a "
+                                   "port or an adapter open: sudo trovelin-cli doctor shows them");
     for (const Adapter& adapter : FindAdapters(machine)) {
         diagnosis.adapters.push_back(adapter.shown);
         AdapterFindings(machine, adapter, diagnosis.findings);
