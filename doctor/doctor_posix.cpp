@@ -498,7 +498,11 @@ void HeldFindings(Machine& machine, const std::string& port, const std::string& 
     if (const pid_t pid = LockHolder(ttyName, folders); pid > 0 && machine.Lives(pid)) {
         const bool known = std::any_of(holders.begin(), holders.end(),
                                        [pid](const PortHolder& h) { return h.pid == pid; });
-        if (!known) {
+        // A process whose open files were looked at and hold no port is not the lock's: the lock
+        // is left over, and its ID given to another program since.
+        std::error_code fdError;
+        fs::directory_iterator descriptors(machine.At("/proc/" + std::to_string(pid) + "/fd"), fdError);
+        if (!known && fdError) {
             holders.insert(holders.begin(),
                            {pid, FirstLine(machine.At("/proc/" + std::to_string(pid) + "/comm"))});
         }

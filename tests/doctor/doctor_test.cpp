@@ -113,14 +113,22 @@ const Case cases[] = {
     {"OnlyTheOwnerMayOpen",
      With([](FakeSystem& s, Asker&) { s.SetNodeMode("ttyUSB0", 0600); }), "/dev/ttyUSB0",
      {"no-access"}, {"only its owner may open it"}},
+    // Another user's program, whose open files cannot be looked at: known by its lock.
     {"HeldByLockFile",
      With([](FakeSystem& s, Asker&) {
-         s.AddProcess(700, "minicom");
+         s.AddHiddenProcess(700, "minicom");
          s.AddLock("ttyUSB0", 700);
      }),
      "/dev/ttyUSB0", {"held"},
      {"/dev/ttyUSB0 is in use by minicom (process 700).", "Close minicom, or end it: kill 700."}},
     {"StaleLockHoldsNothing", With([](FakeSystem& s, Asker&) { s.AddLock("ttyUSB0", 701); }),
+     "/dev/ttyUSB0", {}, {}},
+    // The ID of a lock left over, given to a program that does not have the port open.
+    {"LockOfAReusedProcessIdHoldsNothing",
+     With([](FakeSystem& s, Asker&) {
+         s.AddProcess(702, "bash", {"/dev/null"});
+         s.AddLock("ttyUSB0", 702);
+     }),
      "/dev/ttyUSB0", {}, {}},
     {"HeldByModemManager",
      With([](FakeSystem& s, Asker&) { s.AddProcess(640, "ModemManager", {"/dev/ttyUSB0"}); }),

@@ -76,6 +76,10 @@ void FakeSystem::AddProcess(int pid, const std::string& name, const std::vector<
         Link(root + path, dir + "/fd/" + std::to_string(fd++));
 }
 
+void FakeSystem::AddHiddenProcess(int pid, const std::string& name) {
+    Write("/proc/" + std::to_string(pid) + "/comm", name);
+}
+
 void FakeSystem::AddLock(const std::string& tty, int pid) {
     char text[16];
     std::snprintf(text, sizeof text, "%10d", pid);

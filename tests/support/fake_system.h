@@ -25,8 +25,10 @@ class FakeSystem {
     void AddAdapter(const Adapter& adapter);
     // An on-board port; type "0" where no UART answered.
     void AddUart(const std::string& tty, const std::string& type);
-    // A process named name that has paths (under the root: /dev/ttyUSB0) open.
+    // A process named name that has paths (under the root: /dev/ttyUSB0) open; one whose open
+    // files cannot be looked at (another user's) has no fd folder.
     void AddProcess(int pid, const std::string& name, const std::vector<std::string>& open = {});
+    void AddHiddenProcess(int pid, const std::string& name);
     void AddLock(const std::string& tty, int pid);
     // etc/group, with the group of the nodes this makes under the given name.
     void SetNodeGroup(const std::string& name, const std::vector<std::string>& members);
