@@ -15,18 +15,20 @@ namespace {
 // What a shell reports for a program that Ctrl-C ended.
 constexpr int ExitInterrupted = 130;
 
-// Why the adapter in place has no port: the doctor's finding once the adapter is there without
-// one. A program that takes an adapter over unbinds its driver first and claims it a moment
-// later: an adapter seen between the two is looked at again.
+// Why the adapter in place has no port: the doctor's finding once a program holds it. A program
+// that takes an adapter over unbinds its driver first and claims it a moment later, and an
+// adapter being pulled out loses its driver before it goes: one seen without a driver is looked
+// at again, briefly.
 std::string DoctorsReason(const std::string& place) {
     for (int look = 0; look < 3; ++look) {
-        if (look > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (look > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const Diagnosis diagnosis = Diagnose();
         const auto adapter = std::find_if(
             diagnosis.adapters.begin(), diagnosis.adapters.end(),
             [&](const UsbAdapter& a) { return a.place == place && a.ports.empty(); });
         if (adapter == diagnosis.adapters.end()) return "";  // pulled out, or a port again
         if (adapter->driver == "usbfs") return PortlessReason(diagnosis, place);
+        if (!adapter->driver.empty()) return "";  // its driver, on its way out
     }
     return "";
 }
