@@ -94,7 +94,7 @@ bool LooksLikeAnOption(const std::string& word) {
     return word.size() > 1 && word[0] == '-';
 }
 
-// "ports, init, erase, restart, load, receive or history".
+// "ports, init, erase, restart, load, receive, history or doctor".
 std::string CommandNames(const CLI::App& app) {
     const auto commands = app.get_subcommands([](const CLI::App*) { return true; });
     std::string names;
@@ -261,6 +261,16 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
         ->type_name("DATE")
         ->check(CLI::Validator([](std::string& text) { return SinceDateProblem(text); }, ""));
     history->add_option("--port", a.historyPort, "only the jobs on PORT")->type_name("PORT");
+
+    CLI::App* doctor = Command(
+        app, "doctor", "say why a port is missing, vanishes or will not open, and what mends it",
+        "Lists every USB serial adapter with its chip, its ports and its driver, then each "
+        "problem found\nwith the command or step that mends it. Opens no port. Warnings (a "
+        "program set to touch\nadapters plugged in later, the console) do not count as "
+        "problems.\n\nExit status: 0 when no problem is found, 1 when one is.");
+    doctor->add_flag("--json", a.json, "print the adapters and findings as JSON");
+    doctor->add_option("--port", a.doctorPort, "look at PORT only: why it is missing or will not open")
+        ->type_name("PORT");
 
     try {
         app.parse(argc, argv);

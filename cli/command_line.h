@@ -18,11 +18,12 @@ constexpr int ExitCannotOpen = 2;
 constexpr int LongestTimeoutSeconds = 86400;
 
 struct Arguments {
-    std::string command;             // ports, init, erase, restart, load, receive or history
-    bool json = false;               // ports --json, history --json
+    std::string command;             // ports, init, erase, restart, load, receive, history or doctor
+    bool json = false;               // ports --json, history --json, doctor --json
     std::string stateDir;            // --state-dir: where the log and the record are kept
     std::string since;               // history --since: a date, YYYY-MM-DD
     std::string historyPort;         // history --port
+    std::string doctorPort;          // doctor --port
     bool watch = false;              // ports --watch
     std::vector<std::string> ports;  // the --port options, then the lines of --ports-from
     bool portsFromFile = false;      // --ports-from was given: a load on several ports

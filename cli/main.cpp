@@ -12,6 +12,7 @@
 
 #include "cli/cli_report.h"
 #include "cli/command_line.h"
+#include "cli/doctor_report.h"
 #include "cli/history.h"
 #include "cli/interrupt.h"
 #include "cli/job_records.h"
@@ -23,6 +24,7 @@
 #include "console/boot_console.h"
 #include "console/log_text.h"
 #include "console/plain_host.h"
+#include "doctor/doctor.h"
 #include "journal/journal.h"
 #include "journal/sha256.h"
 #include "journal/state_folder.h"
@@ -48,9 +50,25 @@ int ListPorts(bool json, Output& out) {
         out.Error(std::string("trovelin-cli: ") + error.what());
         return ExitFailed;
     }
-    out.Text(json ? PortsJson(ports) : PortsText(ports));
+    // Adapters that gave no port belong in the list too, with why.
+    const Diagnosis doctor = Diagnose();
+    out.Text(json ? PortsJson(ports, PortlessAdaptersJson(doctor))
+                  : PortsText(ports) + PortlessAdaptersText(doctor));
     if (ports.empty() && !json) out.Error("trovelin-cli: no serial port found");
     return ExitOk;
+}
+
+int RunDoctor(const Arguments& a, Output& out) {
+    const Diagnosis diagnosis = a.doctorPort.empty() ? Diagnose() : DiagnosePort(a.doctorPort);
+    out.Text(a.json ? DiagnosisJson(diagnosis) : DiagnosisText(diagnosis));
+    return SomethingWrong(diagnosis) ? ExitFailed : ExitOk;
+}
+
+// After the line that says a port cannot be opened: why, and what mends it, when the doctor
+// knows.
+void ExplainFailedOpen(const std::string& port, Output& out) {
+    for (const std::string& line : PortFindingLines(port))
+        out.Fail(line);
 }
 
 // The ports, then their comings and goings until Ctrl-C.
@@ -157,7 +175,11 @@ int RunOnPort(const Arguments& a, Output& out, Journal& journal) {
     int port = InvalidHandle;
     CommTimeouts timeouts;
     LineSettings settings;
-    if (!OpenPort(port, a.ports.front(), timeouts, settings, &why)) return refused();
+    if (!OpenPort(port, a.ports.front(), timeouts, settings, &why)) {
+        const int status = refused();
+        ExplainFailedOpen(a.ports.front(), out);
+        return status;
+    }
     // Closed before the program ends, after the watch has stopped: the port's driver settings
     // are put back as they were.
     struct Closer {
@@ -237,6 +259,7 @@ int main(int argc, char** argv) {
     Output out;
     if (a.command == "ports") return a.watch ? WatchPorts(a.json, out) : ListPorts(a.json, out);
     if (a.command == "history") return PrintHistory(a, out);
+    if (a.command == "doctor") return RunDoctor(a, out);
 
     Journal journal(StateFolder(a.stateDir),
                     [&out](const std::string& line) { out.Error("trovelin-cli: " + line); });

@@ -10,6 +10,7 @@
 #include "cli/load_image.h"
 #include "cli/text_table.h"
 #include "console/log_text.h"
+#include "doctor/doctor.h"
 #include "serial/port.h"
 
 namespace {
@@ -97,6 +98,9 @@ int ParallelLoad(const Arguments& a, Output& out, Journal& journal) {
         if (!OpenPort(handles[i], a.ports[i], timeouts, settings, &outcomes[i].why)) {
             outcomes[i].status = ExitCannotOpen;
             out.Fail(outcomes[i].why, a.ports[i]);
+            // Why, and what mends it, when the doctor knows.
+            for (const std::string& line : PortFindingLines(a.ports[i]))
+                out.Fail(line, a.ports[i]);
             JobRecord record = LoadRecord(a, a.ports[i], image);
             EndJob(record, false, false, outcomes[i].why);
             journal.Record(record);

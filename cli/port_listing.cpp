@@ -64,13 +64,17 @@ std::string PortsText(const std::vector<PortInfo>& ports) {
     return text;
 }
 
-std::string PortsJson(const std::vector<PortInfo>& ports) {
+std::string PortsJson(const std::vector<PortInfo>& ports, const std::vector<std::string>& more) {
+    std::vector<std::string> objects;
+    for (const PortInfo& port : ports)
+        objects.push_back(PortJsonFields(port));
+    objects.insert(objects.end(), more.begin(), more.end());
     std::string text = "[";
-    for (size_t i = 0; i < ports.size(); ++i) {
+    for (size_t i = 0; i < objects.size(); ++i) {
         text += i == 0 ? "\n" : ",\n";
-        text += "  {" + PortJsonFields(ports[i]) + "}";
+        text += "  {" + objects[i] + "}";
     }
-    return text + (ports.empty() ? "]\n" : "\n]\n");
+    return text + (objects.empty() ? "]\n" : "\n]\n");
 }
 
 std::string PortJsonFields(const PortInfo& p) {

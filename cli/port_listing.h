@@ -16,8 +16,9 @@ std::string PortsText(const std::vector<PortInfo>& ports);
 std::string PortDescription(const PortInfo& port);
 
 // An array of objects with the keys path, description, maker, model, serial_number, usb_id and
-// stable_name (null where the system tells nothing), and console (true or false).
-std::string PortsJson(const std::vector<PortInfo>& ports);
+// stable_name (null where the system tells nothing), and console (true or false). more: the
+// members of further objects, put after the ports (the adapters without a port).
+std::string PortsJson(const std::vector<PortInfo>& ports, const std::vector<std::string>& more = {});
 // The members of one port's object in that array, without the braces.
 std::string PortJsonFields(const PortInfo& port);
 

@@ -18,6 +18,12 @@ const char* ProblemCode(Problem problem) {
     return "unknown";
 }
 
+std::string AdapterName(const UsbAdapter& adapter) {
+    const std::string where = adapter.place.empty() ? "" : " in USB port " + adapter.place;
+    return (adapter.chip.empty() ? "USB serial adapter" : adapter.chip) + " (USB id " +
+           adapter.usbId + ")" + where;
+}
+
 std::vector<std::string> PortFindingLines(const std::string& port) {
     std::vector<std::string> lines;
     for (const Finding& finding : DiagnosePort(port).findings) {

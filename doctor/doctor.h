@@ -61,6 +61,10 @@ struct Diagnosis {
 // "claimed-by-program", "no-driver", ...: the stable name of a problem.
 const char* ProblemCode(Problem problem);
 
+// "WCH CH340 (USB id 1a86:7523) in USB port 1-1.2": how findings name an adapter (their adapter
+// field), and how the command line finds the finding of an adapter it lists.
+std::string AdapterName(const UsbAdapter& adapter);
+
 // The whole machine: every adapter, and every finding.
 Diagnosis Diagnose();
 // One port as OpenPort takes it: the adapter behind it, and why it is missing or cannot be

@@ -432,3 +432,23 @@ void SetLockFolders(std::vector<std::string> folders) {
     std::lock_guard lock(mutex);
     lockFolders = std::move(folders);
 }
+
+pid_t LockHolder(const std::string& deviceName, const std::vector<std::string>& folders) {
+    for (const auto& folder : folders) {
+        // Not following a symlink, nor waiting on a FIFO, put in the lock's place.
+        const std::string path = folder + "/LCK.." + deviceName;
+        int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        char text[32] = {};
+        struct stat status {};
+        const ssize_t n = fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
+                              ? read(fd, text, sizeof text - 1)
+                              : -1;
+        close(fd);
+        if (n <= 0) continue;
+        char* end = nullptr;
+        const long number = std::strtol(text, &end, 10);
+        if (end != text && number > 0 && number <= INT_MAX) return static_cast<pid_t>(number);
+    }
+    return 0;
+}

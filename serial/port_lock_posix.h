@@ -55,3 +55,8 @@ class PortLock {
 
 // The folders tried for lock files, in order (tests point them elsewhere).
 void SetLockFolders(std::vector<std::string> folders);
+
+// The process a port's lock file names, looked at without taking the lock: the first lock
+// LCK..<deviceName> in folders that names one, else 0. Whether that process still lives is the
+// caller's to judge.
+pid_t LockHolder(const std::string& deviceName, const std::vector<std::string>& folders);

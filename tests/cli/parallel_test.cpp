@@ -158,7 +158,10 @@ TEST(ParallelLoad, PortsFromAFileWithOneThatCannotBeOpened) {
     bench.ExpectStored(0);
     bench.ExpectStored(1);
     const std::string why = "Cannot open port \"" + missing + "\": " + std::strerror(ENOENT);
-    EXPECT_EQ(r.err, "trovelin-cli: " + why + "\n");
+    // Then why, as far as the doctor knows.
+    EXPECT_EQ(r.err, "trovelin-cli: " + why + "\ntrovelin-cli: There is no " + missing +
+                         ". Mend: Plug the adapter in, or choose a port that exists (trovelin-cli "
+                         "ports lists them).\n");
     EXPECT_EQ(RowOf(r, missing), (Lines{"FAILED", "0", "0", why}));
     // --port first, then the file's ports.
     const Lines all = r.Lines();

@@ -30,7 +30,9 @@ PortInfo Adapter(const std::string& path, const std::string& serialNumber) {
 // A watch run on its own thread, with the test as the machine.
 class WatchBench {
   public:
-    explicit WatchBench(bool json)
+    explicit WatchBench(bool json, PortWatching::Explain explain = [](const std::string&) {
+        return std::string();
+    })
         : watching_(
               json,
               [this](const std::string& text) {
@@ -46,7 +48,8 @@ class WatchBench {
               [this](std::function<void()> changed) {
                   changedCallback_ = std::move(changed);
                   return nullptr;
-              }) {}
+              },
+              std::move(explain)) {}
     ~WatchBench() {
         watching_.Stop();
         if (thread_.joinable()) thread_.join();
@@ -155,6 +158,27 @@ TEST(PortsWatch, AByIdLinkThatMovesBetweenTwinsIsNoChange) {
                               PortChangeLine({true, moved}, false)));
     EXPECT_EQ(bench.Stop(), 130);
     EXPECT_EQ(bench.Rest(), "");
+}
+
+// A program took the adapter over a moment after its port appeared: the line that says the port
+// went says why, where the doctor knows.
+TEST(PortsWatch, SaysWhyAnAdapterThatStaysLostItsPort) {
+    PortInfo a = Adapter("/dev/ttyUSB0", "A10K");
+    a.place = "1-2";
+    const std::string why = "The FTDI FT232R (USB id 0403:6001) in USB port 1-2 has no port: brltty "
+                            "(process 812) took it over";
+    WatchBench bench(false, [&](const std::string& place) { return place == "1-2" ? why : ""; });
+    PortInfo onBoard;
+    onBoard.path = "/dev/ttyS0";
+    onBoard.description = "serial port (16550A)";
+    bench.Start({onBoard});
+    ASSERT_TRUE(bench.Printed(PortsText({onBoard})));
+    bench.PortsNow({onBoard, a});
+    ASSERT_TRUE(bench.Printed(PortChangeLine({true, a}, false)));
+    bench.PortsNow({onBoard});
+    ASSERT_TRUE(bench.Printed(PortChangeLine({false, a}, false) + "    " + why + "\n"));
+    EXPECT_EQ(bench.Stop(), 130);
+    EXPECT_TRUE(PortChangeLine({false, a}, true, why).ends_with(", \"why\": \"" + why + "\"}\n"));
 }
 
 TEST(PortsWatch, AsJsonOneObjectALine) {

@@ -68,8 +68,8 @@ TEST(Usage, WrongUsageExitsTwoWithTheReasonAndTheUsageOnStderr) {
     };
     const Case cases[] = {
         {{},
-         "trovelin-cli: a command is needed (ports, init, erase, restart, load, receive or "
-         "history)"},
+         "trovelin-cli: a command is needed (ports, init, erase, restart, load, receive, history "
+         "or doctor)"},
         {{"frobnicate", "--port", port}, "trovelin-cli: unknown command \"frobnicate\""},
         {{"--verbose"}, "trovelin-cli: unknown option \"--verbose\""},
         {{"--verbose", "init", "--port", port}, "trovelin-cli init: unknown option \"--verbose\""},
@@ -150,18 +150,22 @@ TEST(Usage, APortOrFolderThatCannotBeUsedExitsTwoNamingItAndIsLogged) {
         std::string port;
         std::string named;   // what the line names: the port or the file
         std::string reason;  // the system's
+        std::string finding;  // the start of the doctor's line after it, or empty for none
     };
     const std::string missing = dir.File("ttyUSB9");
     // A folder below a plain file: no one, not even root, can make it.
     const std::string unwritable = plainFile + "/image.img";
     const Case cases[] = {
-        {{"init", "--port", missing}, missing, missing, std::strerror(ENOENT)},
-        {{"erase", "--port", plainFile}, plainFile, plainFile, "not a serial port"},
+        {{"init", "--port", missing}, missing, missing, std::strerror(ENOENT),
+         "There is no " + missing + ". Mend: "},
+        {{"erase", "--port", plainFile}, plainFile, plainFile, "not a serial port", ""},
         {{"restart", "--port", held.SlavePath()},
          held.SlavePath(),
          held.SlavePath(),
-         "in use by another program"},
-        {{"receive", "--port", missing, unwritable}, missing, unwritable, std::strerror(ENOTDIR)},
+         "in use by another program",
+         held.SlavePath() + " is in use by cli_test (process " + std::to_string(getpid()) +
+             "). Mend: "},
+        {{"receive", "--port", missing, unwritable}, missing, unwritable, std::strerror(ENOTDIR), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front() + " --port " + c.port);
@@ -173,12 +177,20 @@ TEST(Usage, APortOrFolderThatCannotBeUsedExitsTwoNamingItAndIsLogged) {
         EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
-        // One line, which the daily log keeps for the port after its date and time.
+        // A line, which the daily log keeps for the port after its date and time; for a port
+        // that is missing, what the doctor knows of it after it.
         const std::string prefix = "trovelin-cli: ";
-        ASSERT_TRUE(r.err.starts_with(prefix) && r.err.find('\n') == r.err.size() - 1) << r.err;
-        const std::string line = r.err.substr(prefix.size());
+        ASSERT_TRUE(r.err.starts_with(prefix)) << r.err;
+        const std::string line = r.err.substr(prefix.size(), r.err.find('\n') - prefix.size() + 1);
         const std::string log = DailyLogText(state);
         EXPECT_NE(log.find(" " + c.port + " " + line), std::string::npos) << log;
+        const std::string rest = r.err.substr(prefix.size() + line.size());
+        if (c.finding.empty()) {
+            EXPECT_EQ(rest, "");
+        } else {
+            EXPECT_TRUE(rest.starts_with(prefix + c.finding)) << r.err;
+            EXPECT_NE(log.find(" " + c.port + " " + c.finding), std::string::npos) << log;
+        }
     }
     close(holder);
 }

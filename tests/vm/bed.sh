@@ -124,10 +124,11 @@ prepare_busybox() {
 # script and the scenarios.
 make_initramfs() {
     local root=$vm/initramfs cli=$build/trovelin-cli udevd=$build/trovelin-vm-udevd
-    local hold=$build/trovelin-vm-hold lib
+    local hold=$build/trovelin-vm-hold claim=$build/trovelin-vm-claim lib
     [ -x "$cli" ] || fail "$cli is not built"
     [ -x "$udevd" ] || fail "$udevd is not built"
     [ -x "$hold" ] || fail "$hold is not built"
+    [ -x "$claim" ] || fail "$claim is not built"
     rm -rf "$root"
     mkdir -p "$root"/{bin,dev,proc,sys,share,tmp,etc,lib/modules}
     cp "$busybox/busybox" "$root/bin/busybox"
@@ -136,8 +137,9 @@ make_initramfs() {
     cp "$cli" "$root/bin/trovelin-cli"
     cp "$udevd" "$root/bin/trovelin-vm-udevd"
     cp "$hold" "$root/bin/trovelin-vm-hold"
+    cp "$claim" "$root/bin/trovelin-vm-claim"
     cp "$here/serial-links" "$root/bin/serial-links"
-    for lib in $( (ldd "$cli"; ldd "$udevd"; ldd "$hold") | grep -o '/[^ ]*' | sort -u); do
+    for lib in $( (ldd "$cli"; ldd "$udevd"; ldd "$hold"; ldd "$claim") | grep -o '/[^ ]*' | sort -u); do
         mkdir -p "$root$(dirname "$lib")"
         cp -L "$lib" "$root$lib"
     done

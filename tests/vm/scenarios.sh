@@ -468,6 +468,106 @@ watch_twins() {
         check "ports --watch printed other lines than \"$expected\"" test "$lines" = "$expected"
 }
 
+# --- The doctor on the kernel's own driver: why the adapter has no port, or may not be opened ---
+
+# The adapter's USB device node, /dev/bus/usb/BBB/DDD, from its sysfs numbers.
+adapter_node() {
+    local device
+    for device in /sys/bus/usb/devices/*; do
+        [ "$(cat "$device/idVendor" 2>/dev/null)" = 0403 ] || continue
+        printf '/dev/bus/usb/%03d/%03d' "$(cat "$device/busnum")" "$(cat "$device/devnum")"
+        return
+    done
+    return 1
+}
+
+# says WHO FILE TEXT: what WHO printed into FILE holds TEXT.
+says() { check "$1 did not say \"$3\"" grep -qF -- "$3" "$2"; }
+
+# The three places a finding shows: doctor (exit 1), the line after the failed open of the port,
+# and ports (for an adapter without a port). Each prints into /tmp/doctor.out, /tmp/open.out and
+# /tmp/ports.out; RUN runs them (as root, or as_user).
+doctor_status=0
+look() {
+    local run=$1
+    doctor_status=0
+    $run trovelin-cli doctor $2 >/tmp/doctor.out 2>&1 || doctor_status=$?
+    $run trovelin-cli init --port "$port" >/tmp/open.out 2>&1
+    $run trovelin-cli ports >/tmp/ports.out 2>&1
+    cat /tmp/doctor.out /tmp/open.out /tmp/ports.out
+}
+as_root() { "$@"; }
+
+doctor_claimed() {
+    local node claimer what back=no
+    node=$(adapter_node)
+    check "no USB device node for the adapter" test -c "$node" || return
+    trovelin-cli ports --watch >/tmp/claim-watch.out 2>&1 &  # itself, so that Ctrl-C reaches it
+    watcher=$!
+    check "ports --watch did not list $port" wait_until 30 grep -q "^$port " /tmp/claim-watch.out ||
+        { kill $watcher; return; }
+    ln -sf trovelin-vm-claim /bin/brltty
+    brltty "$node" >/tmp/claim.out 2>&1 &
+    claimer=$!
+    check "the claim did not take: $(cat /tmp/claim.out)" wait_until 30 grep -q claimed /tmp/claim.out &&
+        check "$port did not go when the adapter was taken over" wait_until 30 not test -e "$port" ||
+        { kill $claimer $watcher; return; }
+    what="brltty (process $claimer) took it over through $node, which unbinds its serial driver."
+    # ports --watch: the "-" line, then why.
+    check "ports --watch did not say why $port went" \
+        wait_until 30 grep -qF "$what" /tmp/claim-watch.out
+    kill -INT $watcher
+    wait_until 20 ended $watcher || kill -KILL $watcher
+    wait $watcher 2>/dev/null
+    cat /tmp/claim-watch.out
+    check "ports --watch did not follow the \"- $port\" line with why" \
+        awk -v port="$port" -v what="$what" '
+            found { exit !index($0, what) } $1 == "-" && $2 == port { found = 1 } END { exit !found }' \
+        /tmp/claim-watch.out || { kill $claimer; return; }
+    look as_root
+    check "doctor ended with $doctor_status, not 1" test $doctor_status -eq 1 &&
+        says doctor /tmp/doctor.out "Problem (claimed-by-program): The FTDI FT232R (USB id 0403:6001) in USB port" &&
+        says doctor /tmp/doctor.out "$what" &&
+        says doctor /tmp/doctor.out "sudo apt remove brltty" &&
+        says "the failed open" /tmp/open.out "trovelin-cli: There is no $port." &&
+        says "the failed open" /tmp/open.out "$what" &&
+        says ports /tmp/ports.out "no port  FTDI FT232R (USB id 0403:6001)" &&
+        says ports /tmp/ports.out "$what"
+    kill $claimer
+    wait $claimer 2>/dev/null
+    # The kernel's driver does not take the adapter back when the program lets go: the mend
+    # ends with plugging it in again. Whether it came back by itself is measured, not bound.
+    wait_until 3 test -e "$port" && back=yes
+    measured="the port came back by itself when the program ended: $back"
+    host "device_del ftdi" && plug_in
+}
+
+doctor_no_module() {
+    check "rmmod ftdi_sio failed" rmmod ftdi_sio &&
+        check "$port did not go with its driver" wait_until 30 not test -e "$port" || return
+    look as_root
+    check "doctor ended with $doctor_status, not 1" test $doctor_status -eq 1 &&
+        says doctor /tmp/doctor.out "Problem (no-driver): The FTDI FT232R (USB id 0403:6001) in USB port" &&
+        says doctor /tmp/doctor.out "no driver has taken it; its module ftdi_sio is not loaded." &&
+        says doctor /tmp/doctor.out "Mend: sudo modprobe ftdi_sio" &&
+        says "the failed open" /tmp/open.out "its module ftdi_sio is not loaded. Mend: sudo modprobe ftdi_sio" &&
+        says ports /tmp/ports.out "no port  FTDI FT232R (USB id 0403:6001)" &&
+        says ports /tmp/ports.out "Mend: sudo modprobe ftdi_sio"
+    insmod /lib/modules/ftdi_sio.ko
+    check "$port did not come back with its driver" port_ready
+}
+
+doctor_no_access() {
+    grep -q '^dialout:' /etc/group || echo 'dialout:x:20:' >>/etc/group
+    chgrp 20 "$port" && chmod 660 "$port"
+    look as_user "--port $port"
+    check "doctor ended with $doctor_status, not 1" test $doctor_status -eq 1 &&
+        says doctor /tmp/doctor.out "$port belongs to group dialout (crw-rw----), and tech is not in that group." &&
+        says doctor /tmp/doctor.out "Mend: sudo usermod -aG dialout tech, then log out and in again." &&
+        says "the failed open" /tmp/open.out "trovelin-cli: $port belongs to group dialout (crw-rw----), and tech is not in that group. Mend: sudo usermod -aG dialout tech"
+    chmod 666 "$port"
+}
+
 listing_leaves_lines() {
     seen=
     hold || return
