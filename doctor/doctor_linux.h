@@ -50,6 +50,3 @@ bool ParseGroupLine(const std::string& line, GroupEntry& entry);
 // The modules that the text of modules.alias gives for a device's modalias, in its order.
 std::vector<std::string> ModulesForAlias(const std::string& aliasText, const std::string& modalias);
 
-// The ttys that the kernel's command line makes consoles ("console=ttyS0,115200n8" gives
-// ttyS0), in order.
-std::vector<std::string> CommandLineConsoles(const std::string& commandLine);

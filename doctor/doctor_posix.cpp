@@ -23,6 +23,7 @@
 #include "doctor/doctor_linux.h"
 #include "doctor/usb_chips.h"
 #include "serial/port_holders.h"
+#include "serial/port_info.h"
 #include "serial/port_lock_posix.h"
 
 namespace {
@@ -521,14 +522,8 @@ void HeldFindings(Machine& machine, const std::string& port, const std::string& 
 }
 
 std::vector<std::string> Consoles(Machine& machine) {
-    std::vector<std::string> consoles;
-    std::istringstream active(FirstLine(machine.At("/sys/class/tty/console/active")));
-    for (std::string name; active >> name;)
-        consoles.push_back(name);
-    for (const std::string& name : CommandLineConsoles(WholeFile(machine.At("/proc/cmdline")))) {
-        if (std::find(consoles.begin(), consoles.end(), name) == consoles.end()) consoles.push_back(name);
-    }
-    return consoles;
+    return KernelConsoles(WholeFile(machine.At("/sys/class/tty/console/active")),
+                          WholeFile(machine.At("/proc/cmdline")));
 }
 
 // What is wrong with a port that exists: no UART behind it, the console, no access, a holder.
@@ -639,21 +634,6 @@ std::vector<std::string> ModulesForAlias(const std::string& aliasText, const std
             modules.push_back(module);
     }
     return modules;
-}
-
-std::vector<std::string> CommandLineConsoles(const std::string& commandLine) {
-    std::vector<std::string> consoles;
-    std::istringstream words(commandLine);
-    for (std::string word; words >> word;) {
-        if (word.compare(0, 8, "console=") != 0) continue;
-        std::string name = word.substr(8, word.find(',') == std::string::npos ? std::string::npos
-                                                                               : word.find(',') - 8);
-        if (name.compare(0, 5, "/dev/") == 0) name = name.substr(5);
-        if (!name.empty() && name.find('/') == std::string::npos &&
-            std::find(consoles.begin(), consoles.end(), name) == consoles.end())
-            consoles.push_back(name);
-    }
-    return consoles;
 }
 
 LinuxSystem ThisMachine() {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "doctor/doctor_linux.h"
+#include "serial/port_info.h"
 #include "fuzz/checks.h"
 
 namespace {
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "a pattern matches where fnmatch says it does");
     }
 
-    const std::vector<std::string> consoles = CommandLineConsoles(piece(3));
+    const std::vector<std::string> consoles = KernelConsoles("", piece(3));
     FUZZ_CHECK(Unique(consoles), "each console is named once");
     for (const std::string& name : consoles)
         FUZZ_CHECK(!name.empty() && name.find('/') == std::string::npos &&

@@ -1,7 +1,9 @@
 // Telling ports and adapters apart across readings of the port list (port_info.h).
 #include "serial/port_info.h"
 
+#include <algorithm>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -72,4 +74,24 @@ AdapterFinder::Found AdapterFinder::Find(const PortInfo& adapter,
         }
     }
     return found;
+}
+
+std::vector<std::string> KernelConsoles(const std::string& active, const std::string& commandLine) {
+    std::vector<std::string> names;
+    const auto add = [&names](const std::string& name) {
+        if (!name.empty() && name.find('/') == std::string::npos &&
+            std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    std::istringstream listed(active);
+    for (std::string name; listed >> name;)
+        add(name);
+    std::istringstream words(commandLine);
+    for (std::string word; words >> word && word != "--";) {
+        if (!word.starts_with("console=")) continue;
+        std::string name = word.substr(8, word.find(',') - 8);
+        if (name.starts_with("/dev/")) name.erase(0, 5);
+        add(name);
+    }
+    return names;
 }

@@ -50,6 +50,12 @@ std::vector<PortInfo> ListPortInfo(const std::string& sysClassTty, const std::st
                                    const std::string& byIdDir,
                                    const std::string& kernelCommandLine = "");
 
+// The ttys the kernel writes its messages to, in order, each once: those its console class lists
+// as active (the text of /sys/class/tty/console/active, "tty0 ttyS0"), then those that console=
+// arguments of its command line name (console=ttyS0,115200n8 gives ttyS0); what follows "--"
+// on the command line is init's.
+std::vector<std::string> KernelConsoles(const std::string& active, const std::string& commandLine);
+
 // The same device in two readings of the list: the same path, and the same adapter in the same
 // place behind it. A by-id link that moved changes nothing.
 bool SameDevice(const PortInfo& a, const PortInfo& b);

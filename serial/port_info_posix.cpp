@@ -13,7 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
+#include <algorithm>
+#include <iterator>
 
 #include "serial/port.h"
 #include "serial/port_info.h"
@@ -138,24 +139,9 @@ std::string Description(const fs::path& classEntry) {
     return kind.empty() ? "serial port" : "serial port (" + kind + ")";
 }
 
-// The ttys the kernel writes its messages to: those the console class lists as active
-// ("tty0 ttyS0"), and those named by console= on its command line (console=ttyS0,115200n8),
-// where what follows "--" is init's and not the kernel's.
-std::set<std::string> ConsoleNames(const std::string& sysClassTty,
-                                   const std::string& kernelCommandLine) {
-    std::set<std::string> names;
-    std::ifstream active(fs::path(sysClassTty) / "console" / "active");
-    for (std::string name; active >> name;)
-        names.insert(name);
-    if (kernelCommandLine.empty()) return names;
-    std::ifstream file(kernelCommandLine);
-    for (std::string word; file >> word && word != "--";) {
-        if (!word.starts_with("console=")) continue;
-        std::string name = word.substr(8, word.find(',') - 8);
-        if (name.starts_with("/dev/")) name.erase(0, 5);
-        names.insert(name);
-    }
-    return names;
+std::string WholeFile(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace
@@ -166,7 +152,9 @@ std::vector<PortInfo> ListPortInfo(const std::string& sysClassTty, const std::st
     std::vector<std::string> paths;
     ListComPorts(paths, sysClassTty, devDir);
     const auto stable = StableNames(byIdDir);
-    const auto consoles = ConsoleNames(sysClassTty, kernelCommandLine);
+    const auto consoles = KernelConsoles(
+        WholeFile(fs::path(sysClassTty) / "console" / "active"),
+        kernelCommandLine.empty() ? std::string() : WholeFile(kernelCommandLine));
 
     std::vector<PortInfo> ports;
     for (const auto& path : paths) {
@@ -177,7 +165,7 @@ std::vector<PortInfo> ListPortInfo(const std::string& sysClassTty, const std::st
         const fs::path classEntry = fs::path(sysClassTty) / tty;
         DescribeUsb(classEntry / "device", info);
         if (info.description.empty()) info.description = Description(classEntry);
-        info.console = consoles.count(tty) > 0;
+        info.console = std::find(consoles.begin(), consoles.end(), tty) != consoles.end();
         ports.push_back(std::move(info));
     }
     const auto byPath = StableNames((fs::path(byIdDir).parent_path() / "by-path").string());

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "doctor/doctor_linux.h"
+#include "serial/port_info.h"
 #include "support/fake_system.h"
 #include "support/files.h"
 
@@ -226,9 +227,10 @@ TEST(DoctorFormats, ModulesOfADevicesAlias) {
 }
 
 TEST(DoctorFormats, ConsolesOfTheKernelCommandLine) {
-    EXPECT_EQ(CommandLineConsoles("ro console=tty0 console=ttyS0,115200n8 quiet console=/dev/ttyAMA0"),
+    EXPECT_EQ(KernelConsoles("tty0 ttyS0\n", "ro console=tty0 console=ttyS0,115200n8 quiet "
+                                               "console=/dev/ttyAMA0 -- console=ttyS4"),
               (std::vector<std::string>{"tty0", "ttyS0", "ttyAMA0"}));
-    EXPECT_TRUE(CommandLineConsoles("ro xconsole=ttyS1 console= quiet").empty());
+    EXPECT_TRUE(KernelConsoles("", "ro xconsole=ttyS1 console= quiet").empty());
 }
 
 }  // namespace
