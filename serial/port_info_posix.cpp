@@ -9,12 +9,11 @@
 #include <limits.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <algorithm>
-#include <iterator>
 
 #include "serial/port.h"
 #include "serial/port_info.h"
