@@ -58,7 +58,8 @@ std::string DiagnosisText(const Diagnosis& d) {
             text += "  " + AdapterLine(adapter) + "\n";
     }
     text += "\n";
-    if (!SomethingWrong(d)) text += "No problem found.\n";
+    if (!SomethingWrong(d))
+        text += d.findings.empty() ? "No problem found.\n" : "No problem found; only the warnings below.\n";
     for (const Finding& finding : d.findings) {
         text += std::string(IsWarning(finding.problem) ? "Warning" : "Problem") + " (" +
                 ProblemCode(finding.problem) + "): " + finding.what + "\n";

@@ -39,7 +39,7 @@ fail() {
 # A case that needs a second port takes the one 50 above its first.
 cases=(ports unknown-port init erase restart load-update load-updb load-chdataimg load-nak
        load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel state-folder
-       receive-unicode receive-read-only receive-killed)
+       receive-unicode receive-read-only receive-killed doctor)
 port=""
 for i in "${!cases[@]}"; do
     [ "${cases[$i]}" = "$case_name" ] && { port=COM$((100 + i)); port2=COM$((150 + i)); }
@@ -107,6 +107,20 @@ ports)
     run_cli ports --json
     expect_status 0
     [ "$(lines | head -n 1)" = "[" ] && [ "$(lines | tail -n 1)" = "]" ] || fail "not a JSON list"
+    ;;
+doctor)
+    # Wine shows no USB adapter and no problem code: the doctor runs, opens nothing, finds
+    # nothing wrong and says what it could not see.
+    start_sim --esc 0
+    run_cli doctor
+    expect_status 0
+    expect_line "No USB serial adapter found."
+    lines | grep -q '^Not seen here: ' || fail "does not say what it could not see"
+    run_cli doctor --port "$port"
+    expect_status 0
+    run_cli doctor --json
+    expect_status 0
+    lines | grep -qF '"something_wrong": false' || fail "not the JSON report"
     ;;
 unknown-port)
     run_cli init --port COM99
