@@ -18,7 +18,8 @@
 //              group a moment after it appeared. Open: Present. Never opened: the log says why,
 //              and Refused. Back as the system's console: not opened (the operator may choose
 //              it), and Refused.
-//   Refused    listed, but it would not open: awaited once it has left the list (Left).
+//   Refused    listed, but it would not open or is the console: awaited once it has left the
+//              list (Left).
 //
 // Whenever it went, the port is closed at once, or as soon as the transfer or console wait that
 // uses it has ended, so that the kernel can give the returning adapter its old name. Reopening

@@ -171,7 +171,7 @@ class WindowLogic {
     std::string EntryOf(const std::string& name) const;
     static std::string NameOf(const std::string& entry);
     // What start-up opens when no name is given: the first port listed that is not the
-    // console; empty when none is listed.
+    // console; null when there is none.
     const PortInfo* FirstToOpen() const;
     // The lines of the doctor's finding for port, after the line that says it failed.
     void LogFindings(const std::string& port);
