@@ -73,6 +73,18 @@ TEST_F(WindowTest, AFailedOpenIsFollowedByTheDoctorsFinding) {
         << daily;
 }
 
+// A look at the system that fails takes nothing from the failed open: its line, red, the box.
+TEST_F(WindowTest, ADoctorThatFailsLeavesTheFailedOpenAsItIs) {
+    window->FindingLines = [](const std::string&) -> std::vector<std::string> {
+        throw Exception("cannot read /sys");
+    };
+    Start({"/dev/trovelin-gone"});
+    EXPECT_EQ(view.log, std::vector<std::string>{
+                            "Cannot open port \"/dev/trovelin-gone\": No such file or directory"});
+    EXPECT_EQ(view.boxes, std::vector<std::string>{"Port not open!"});
+    EXPECT_TRUE(Red());
+}
+
 // Start-up opens the first port that is not the system's console; a console named at start-up
 // is the operator's choice, and opens.
 TEST_F(WindowTest, StartUpNeverOpensTheConsoleByItself) {

@@ -169,7 +169,13 @@ void WindowLogic::OpenPortNamed(const std::string& name) {
 }
 
 void WindowLogic::LogFindings(const std::string& port) {
-    for (const std::string& line : FindingLines(port))
+    std::vector<std::string> lines;
+    try {
+        lines = FindingLines(port);
+    } catch (const std::exception&) {
+        return;  // the finding only adds to the line before it: that line, red and the box stand
+    }
+    for (const std::string& line : lines)
         AddLogLine(line);
 }
 
