@@ -7,10 +7,10 @@ root=$(pwd)
 
 # Debian packages the build, the tests and the demo need (stress-ng: test --repeat's load;
 # nettle-dev: SHA-256 of images; libudev-dev: the port watch; python3: the pages' link
-# checker).
+# checker; appstream: the check of the AppStream file).
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file
-          gzip lintian libcli11-dev libudev-dev stress-ng nettle-dev python3)
+          gzip lintian libcli11-dev libudev-dev stress-ng nettle-dev python3 appstream)
 # What the Windows build and its tests need beside them: the cross compiler, Wine and its fonts,
 # GoogleTest's sources to build with the cross compiler, the installer's compiler, what draws
 # the program's icon, and what drives and reads the window on the virtual display (xdotool,
@@ -263,11 +263,18 @@ fuzz() {
     return $status
 }
 
-# The .deb in build/, which Debian's own checker must pass without an error or a warning.
+# The .deb in build/, which Debian's own checker must pass without an error or a warning, with
+# the AppStream file and the udev rule where software centres and udev look for them.
 package() {
     rm -f build/trovelin_*.deb
     (cd build && cpack >cpack.log) || { cat build/cpack.log; return 1; }
     lintian --fail-on error,warning build/trovelin_*.deb
+    local contents
+    contents=$(dpkg-deb -c build/trovelin_*.deb)
+    for file in ./usr/share/metainfo/example.trovelin.Trovelin.metainfo.xml \
+                ./lib/udev/rules.d/70-trovelin-serial.rules; do
+        grep -q " $file\$" <<<"$contents" || { echo "the .deb lacks $file" >&2; return 1; }
+    done
     ls build/trovelin_*.deb
 }
 

@@ -368,3 +368,57 @@ TEST_F(PortFollowTest, AStillListedPortIsTriedAgainOnlyAfterAWait) {
         OpenOn(line);
     }
 }
+
+// The line that says the port went, or that its adapter is back but would not open, is followed
+// by the doctor's finding for the port, asked once this program no longer holds it.
+TEST_F(PortFollowTest, WentOrRefusedIsFollowedByTheFinding) {
+    PtyPair line;
+    const std::string node = Node("ttyUSB7", line);
+    const PortInfo adapter = Adapter(node, "FT1");
+    StartWith({adapter});
+    const std::string brltty = "brltty has taken the adapter. Mend: sudo apt remove brltty";
+    window->FindingLines = [&](const std::string& port) {
+        EXPECT_EQ(PortHandle, InvalidHandle) << "asked while the port is held";
+        findingsAskedFor.push_back(port);
+        return std::vector<std::string>{brltty};
+    };
+    const auto lastTwo = [&] {
+        return std::vector<std::string>(view.log.end() - 2, view.log.end());
+    };
+
+    PortsNow({});
+    EXPECT_EQ(lastTwo(), (std::vector<std::string>{"The port \"" + node + Gone, brltty}));
+    ASSERT_EQ(unlink(node.c_str()), 0);
+    window->ReopenSpan = 0ms;
+    PortsNow({adapter});
+    EXPECT_EQ(lastTwo(),
+              (std::vector<std::string>{
+                  "Cannot open port \"" + node + "\": No such file or directory", brltty}));
+    EXPECT_EQ(findingsAskedFor, (std::vector<std::string>{node, node}));
+}
+
+// A console the operator chose, gone and back, is not opened again by itself: the log says so
+// once, and choosing it opens it.
+TEST_F(PortFollowTest, TheConsoleIsNeverOpenedAgainByItself) {
+    PtyPair line;
+    PortInfo console = Adapter(line.SlavePath(), "FT1");
+    console.console = true;
+    StartWith({console}, console.path);
+    const std::string back = "The port \"" + console.path +
+                             "\" is back as the system's console: it is not opened by itself; "
+                             "choosing it opens it";
+
+    PortsNow({});
+    PortsNow({console});
+    PortsNow({console});
+    EXPECT_TRUE(Red());
+    EXPECT_EQ(PortHandle, InvalidHandle);
+    EXPECT_FALSE(view.TimerRunning(Timer::ReopenRetry));
+    EXPECT_EQ(view.log.back(), back);
+    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), back), 1);
+    EXPECT_EQ(line.ReceiveUntilQuiet(100ms), "");
+
+    view.portText = view.portList.at(0);
+    window->Changed(Control::ComBox);
+    OpenOn(line);
+}

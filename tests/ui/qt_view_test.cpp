@@ -59,6 +59,8 @@ class QtViewTest : public ::testing::Test {
         form = std::make_unique<Window>();
         form->Logic().ListPorts = [this] { return Listed(ports); };
         form->Logic().WatchPorts = [](auto) { return nullptr; };
+        // The doctor's findings are this machine's: the log shows the window's lines alone.
+        form->Logic().FindingLines = [](auto) { return std::vector<std::string>{}; };
     }
     void TearDown() override {
         form.reset();
@@ -146,6 +148,32 @@ TEST_F(QtViewTest, ATypedPortNameOpensOnceWhenConfirmed) {
     ProcessUntil([&] { return form->boxes.size() == 2; }, 5s);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->boxes.size(), 2u);
+}
+
+// The system's console is marked in the selector, is not what start-up opens, and opens when it
+// is picked.
+TEST_F(QtViewTest, TheConsoleIsMarkedInTheSelectorAndOpensWhenPicked) {
+    PtyPair console, adapter;
+    form->Logic().ListPorts = [&] {
+        std::vector<PortInfo> listed = Listed({console.SlavePath(), adapter.SlavePath()});
+        listed[0].console = true;
+        return listed;
+    };
+    form->FormCreate();
+    const QString marked = QString::fromStdString(console.SlavePath()) + " (system console)";
+    ASSERT_EQ(form->ComBox->count(), 2);
+    EXPECT_EQ(form->ComBox->itemText(0), marked);
+    EXPECT_EQ(form->ComBox->currentText().toStdString(), adapter.SlavePath());
+    EXPECT_TRUE(Green());
+
+    form->ComBox->setCurrentIndex(0);
+    emit form->ComBox->activated(0);
+    QCoreApplication::processEvents();  // the pick reaches the logic
+    EXPECT_EQ(form->ComBox->currentText(), marked);
+    EXPECT_TRUE(Green());
+    PortWriteText(PortHandle, "x");
+    EXPECT_EQ(console.Receive(1, 5s), "x");
+    EXPECT_TRUE(form->boxes.empty());
 }
 
 TEST_F(QtViewTest, ALoadRunsThroughTheWindow) {

@@ -31,6 +31,10 @@ class WindowTest : public ::testing::Test {
         };
         // The test tells the window of the ports' comings and goings (PortsNow).
         window->WatchPorts = [](auto) { return nullptr; };
+        window->FindingLines = [this](const std::string& port) {
+            findingsAskedFor.push_back(port);
+            return findings;
+        };
     }
     void TearDown() override {
         window.reset();
@@ -73,6 +77,9 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<WindowLogic> window;
     std::vector<std::string> ports;
     bool listFails = false;
+    // What the doctor finds for whichever port it is asked about, and the ports asked about.
+    std::vector<std::string> findings;
+    std::vector<std::string> findingsAskedFor;
     TempDir dir;
 };
 

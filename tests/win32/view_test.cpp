@@ -252,6 +252,41 @@ TEST_F(ViewTest, ADeviceChangeReadsThePortListAgain) {
     }
 }
 
+// The system's console is marked in the selector and passed by at start-up; picking it opens the
+// port it names, without the mark.
+TEST_F(ViewTest, TheConsoleIsMarkedInTheSelectorAndPickingItOpensItsName) {
+    struct QuietForm : TForm1 {
+        using TForm1::TForm1;
+        std::vector<std::string> boxes;
+        void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
+    };
+    form.reset();
+    auto owned = std::make_unique<QuietForm>(GetModuleHandleW(nullptr));
+    QuietForm& quiet = *owned;
+    form = std::move(owned);
+    std::vector<PortInfo> ports(2);
+    ports[0].path = "COM98";  // no such ports: each open fails, and the log names what it tried
+    ports[0].console = true;
+    ports[1].path = "COM99";
+    form->Logic().ListPorts = [&] { return ports; };
+    form->Logic().FindingLines = [](auto) { return std::vector<std::string>{}; };
+
+    form->FormCreate();
+    wchar_t entry[64] = L"";
+    SendMessageW(form->ComBox, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(entry));
+    EXPECT_STREQ(entry, L"COM98 (system console)");
+    EXPECT_EQ(form->PortText(), "COM99");
+    EXPECT_NE(form->LogText().find("Cannot open port \"COM99\""), std::string::npos);
+
+    SendMessageW(form->ComBox, CB_SETCURSEL, 0, 0);
+    SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_SELENDOK),
+                 reinterpret_cast<LPARAM>(form->ComBox));
+    EXPECT_TRUE(ProcessUntil([&] { return quiet.boxes.size() == 2; }));
+    EXPECT_EQ(form->PortText(), "COM98 (system console)");
+    EXPECT_NE(form->LogText().find("Cannot open port \"COM98\""), std::string::npos)
+        << form->LogText();
+}
+
 TEST_F(ViewTest, ProgressShowsInTheLabelAndADisabledControlTakesNoInput) {
     form->SetProgressText("10000");
     EXPECT_EQ(TextOf(form->Label1), L"10000");

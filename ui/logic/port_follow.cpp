@@ -16,15 +16,19 @@
 //              share) is never opened: the log says that choosing it opens it.
 //   Reopening  its port is opened, tried again for ReopenSpan, since udev may give the node its
 //              group a moment after it appeared. Open: Present. Never opened: the log says why,
-//              and Refused.
-//   Refused    listed, but it would not open: awaited once it has left the list (Left).
+//              and Refused. Back as the system's console: not opened (the operator may choose
+//              it), and Refused.
+//   Refused    listed, but it would not open or is the console: awaited once it has left the
+//              list (Left).
 //
 // Whenever it went, the port is closed at once, or as soon as the transfer or console wait that
 // uses it has ended, so that the kernel can give the returning adapter its old name. Reopening
 // only opens: nothing is sent, and a transfer that the loss cut stays ended. The operator
-// choosing a port ends the following.
+// choosing a port ends the following. The lines that say it went or would not open are followed
+// by what the doctor finds for the port.
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
@@ -34,6 +38,9 @@ namespace {
 
 // How often a returned adapter's port is tried while its node may still lack its group.
 constexpr int ReopenRetryMs = 250;
+
+// What a console's entry in the selector carries after its name.
+constexpr std::string_view ConsoleMark = " (system console)";
 
 using Clock = std::chrono::steady_clock;
 
@@ -78,13 +85,32 @@ void WindowLogic::PortsNow(const std::vector<PortInfo>& ports) {
 void WindowLogic::ShowPortList() {
     std::vector<std::string> names;
     for (const PortInfo& port : listed_)
-        names.push_back(port.path);
+        names.push_back(EntryOf(port.path));
     for (const std::string& name : givenNames_) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        if (std::find(names.begin(), names.end(), EntryOf(name)) == names.end())
+            names.push_back(name);
     }
     if (names == shownList_) return;
     shownList_ = std::move(names);
     view_.SetPortList(shownList_);
+}
+
+std::string WindowLogic::EntryOf(const std::string& name) const {
+    const bool console = std::any_of(listed_.begin(), listed_.end(), [&](const PortInfo& port) {
+        return port.console && port.path == name;
+    });
+    return console ? name + std::string(ConsoleMark) : name;
+}
+
+std::string WindowLogic::NameOf(const std::string& entry) {
+    const size_t mark = entry.size() - std::min(entry.size(), ConsoleMark.size());
+    return entry.compare(mark, std::string::npos, ConsoleMark) == 0 ? entry.substr(0, mark) : entry;
+}
+
+const PortInfo* WindowLogic::FirstToOpen() const {
+    const auto first = std::find_if(listed_.begin(), listed_.end(),
+                                    [](const PortInfo& port) { return !port.console; });
+    return first == listed_.end() ? nullptr : &*first;
 }
 
 void WindowLogic::FollowOpened(const std::string& name) {
@@ -152,7 +178,8 @@ void WindowLogic::Went(Follow next) {
     view_.SetPortColour(PortColour::Red);
     AddLogLine("The port \"" + portName_ +
                "\" went away (adapter unplugged?): it opens again when the same adapter is back");
-    if (!portInUse_) CloseGonePort();
+    if (!portInUse_) CloseGonePort();  // first: this program holding it is no finding
+    LogFindings(adapter_.path);
 }
 
 void WindowLogic::AwaitAdapter(const std::vector<PortInfo>& before) {
@@ -200,6 +227,14 @@ void WindowLogic::TryReopen() {
     const PortInfo* back = adapters_.Find(adapter_, listed_).same;
     if (!back) return;  // the next reading says where it went
     adapter_ = *back;
+    if (back->console) {
+        StopFollowing();
+        follow_ = Follow::Refused;
+        AddLogLine("The port \"" + back->path +
+                   "\" is back as the system's console: it is not opened by itself; choosing it "
+                   "opens it");
+        return;
+    }
     const auto now = Clock::now();
     if (reopenUntil_ == Clock::time_point{}) reopenUntil_ = now + ReopenSpan;
 
@@ -220,6 +255,7 @@ void WindowLogic::TryReopen() {
         StopFollowing();
         follow_ = Follow::Refused;
         AddLogLine(why);
+        LogFindings(back->path);
     }
 }
 

@@ -5,17 +5,36 @@
 #include <algorithm>
 
 #include "console/log_text.h"
+#include "doctor/doctor.h"
 #include "journal/state_folder.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// Why start-up opened nothing although ports are listed: each of them is a console.
+std::string NoneOpenedWhy(const std::vector<PortInfo>& consoles) {
+    std::string names;
+    for (const PortInfo& port : consoles)
+        names += (names.empty() ? "\"" : ", \"") + port.path + "\"";
+    return consoles.size() == 1
+               ? "No port opened: " + names +
+                     " is the system's console, never opened by itself; choosing it opens it"
+               : "No port opened: " + names +
+                     " are the system's consoles, never opened by themselves; choosing one "
+                     "opens it";
+}
+
+}  // namespace
+
 WindowLogic::WindowLogic(WindowView& view, const std::string& stateFolder)
     : ListPorts([] { return ListPortInfo(); }),
       WatchPorts([](std::function<void()> changed) {
           return std::make_unique<PortWatch>(std::move(changed));
       }),
+      FindingLines([](const std::string& port) { return PortFindingLines(port); }),
       OpenDialog1{FileDialogSettings::Kind::Open,
                   {{"Image File", "*.img"}, {"Binarry file", "*.bin"}, {"All", "*.*"}},
                   "img"},
@@ -113,21 +132,27 @@ void WindowLogic::FormCreate(const std::vector<std::string>& portNames) {
     listed_ = ListPorts();
     adapters_.Learn(listed_);
     ShowPortList();
-    const std::vector<std::string>& ports = shownList_;
 
     // Setting the text here is no operator change: the port is opened once, below. With no
-    // port listed the first entry reads as the empty name.
-    const std::string first = !portNames.empty() ? portNames.front()
-                              : ports.empty()    ? std::string()
-                                                 : ports.front();
-    view_.SetPortText(first);
-    OpenPortNamed(view_.PortText());
+    // port listed the first entry reads as the empty name. The system's console is opened only
+    // when the operator names it: a login or the kernel's messages may be on it.
+    const PortInfo* first = FirstToOpen();
+    if (portNames.empty() && !first && !listed_.empty()) {
+        // Consoles alone: as with no port, red and "Port not open!", and the log says why.
+        view_.SetPortText({});
+        AddLogLine(NoneOpenedWhy(listed_));
+        return ShowPortState(false);
+    }
+    view_.SetPortText(EntryOf(!portNames.empty() ? portNames.front()
+                              : first            ? first->path
+                                                 : std::string()));
+    OpenPortNamed(NameOf(view_.PortText()));
 }
 
 void WindowLogic::ComBoxChange() {
     StopFollowing();  // the operator has chosen
     ClosePort(PortHandle);
-    OpenPortNamed(view_.PortText());
+    OpenPortNamed(NameOf(view_.PortText()));
 }
 
 void WindowLogic::OpenPortNamed(const std::string& name) {
@@ -138,8 +163,20 @@ void WindowLogic::OpenPortNamed(const std::string& name) {
         FollowOpened(name);
     } else {
         AddLogLine(why);
+        if (!name.empty()) LogFindings(name);
     }
     ShowPortState(open);
+}
+
+void WindowLogic::LogFindings(const std::string& port) {
+    std::vector<std::string> lines;
+    try {
+        lines = FindingLines(port);
+    } catch (const std::exception&) {
+        return;  // the finding only adds to the line before it: that line, red and the box stand
+    }
+    for (const std::string& line : lines)
+        AddLogLine(line);
 }
 
 void WindowLogic::ShowPortState(bool open) {

@@ -48,9 +48,10 @@ class WindowLogic {
 
     // The handlers. Errors escape them.
     //
-    // Start-up: starts Timer1, lists the ports and opens the first one, or the first of
-    // portNames when names are given (each added to the selector when it is not listed).
-    // "Port not open!" when the open fails.
+    // Start-up: starts Timer1, lists the ports and opens the first one that is not the system's
+    // console, or the first of portNames when names are given (each added to the selector when
+    // it is not listed). "Port not open!" when the open fails, or when every port listed is the
+    // console.
     void FormCreate(const std::vector<std::string>& portNames = {});
     // Closes the port and opens the one the selector names.
     void ComBoxChange();
@@ -102,6 +103,9 @@ class WindowLogic {
     // choose their own, and a view that hears of device changes itself has no watch.
     std::function<std::vector<PortInfo>()> ListPorts;
     std::function<std::unique_ptr<PortWatch>(std::function<void()> changed)> WatchPorts;
+    // Why a port would not open or went away, as one or two log lines (the doctor's finding;
+    // none when nothing is known). Reads the system, opens nothing; tests choose their own.
+    std::function<std::vector<std::string>(const std::string& port)> FindingLines;
     // How long a returned adapter's port is tried before the window says why it fails: udev
     // may give its node its group a moment after the node appeared.
     std::chrono::milliseconds ReopenSpan{3000};
@@ -162,6 +166,15 @@ class WindowLogic {
     void RecordTransfer(const TransferWorker& worker, const std::string& sha256);
     // The port selector's entries: the listed ports, then the names given at start-up.
     void ShowPortList();
+    // A console's entry carries a mark, which the name it stands for does not: the selector's
+    // text is mapped to the port's name before it is opened, and back when it is shown.
+    std::string EntryOf(const std::string& name) const;
+    static std::string NameOf(const std::string& entry);
+    // What start-up opens when no name is given: the first port listed that is not the
+    // console; null when there is none.
+    const PortInfo* FirstToOpen() const;
+    // The lines of the doctor's finding for port, after the line that says it failed.
+    void LogFindings(const std::string& port);
 
     // Following the open port's adapter (port_follow.cpp, which tells the states).
     enum class Follow { Nothing, Present, Gone, Left, Reopening, Refused };
