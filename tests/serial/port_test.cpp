@@ -86,6 +86,10 @@ TEST_F(PortTest, AReplyThatComesPieceByPieceIsReadWhole) {
         AwaitPending();
         SendPaced(line, block);
     });
+    // Limits far above the pacing: on a loaded machine (Wine's line peer especially) the source
+    // may stall for more than the normal half second between pieces. What is checked is that a
+    // read does not end at the end of a piece.
+    ASSERT_TRUE(SetCommTimeouts(handle, {10000, 1, 20000, 1, 500}));
     std::string text;
     EXPECT_EQ(PortReadText(handle, text, 1029), 1029u);
     source.get();
