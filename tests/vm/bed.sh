@@ -271,6 +271,22 @@ run() {
     serve_requests
     local status=0
     wait "$qemu" || status=$?
+    # QEMU 7.2 itself has been seen to crash (SIGSEGV) in a device_del of the USB adapter while
+    # bytes were flowing, after the guest had passed every scenario so far. That is the
+    # emulator's fault, not the guest's result: the crashed run is kept, and the group boots
+    # once more. A second crash fails it.
+    case $status in
+        134 | 135 | 139)
+            if [ -z "${rebooted:-}" ] && ! grep -qs '^end$' "$work/share/results"; then
+                echo "bed: $group: QEMU crashed (status $status); its run is kept in" \
+                     "$work.crashed, and the group boots once more" >&2
+                kill "${pids[@]}" 2>/dev/null || true
+                wait 2>/dev/null || true
+                rm -rf "$work.crashed" && mv "$work" "$work.crashed"
+                rebooted=1 run "$group"
+                return
+            fi ;;
+    esac
     [ -f "$work/share/results" ] || fail "$group: the guest wrote no results (QEMU status $status); see $work/console.log"
     echo "$group: the whole boot took $((SECONDS - start)) s" >>"$work/share/results"
     cat "$work/share/results"
