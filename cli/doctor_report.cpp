@@ -21,7 +21,7 @@ std::string AdapterLine(const UsbAdapter& adapter) {
     std::string product = adapter.maker;
     if (!adapter.model.empty()) product += (product.empty() ? "" : " ") + adapter.model;
     if (!product.empty()) line += " (" + product + ")";
-    return line;
+    return TerminalText(line);
 }
 
 // The finding about the adapter in place, if it has one.
@@ -33,7 +33,7 @@ const Finding* FindingOf(const Diagnosis& diagnosis, const UsbAdapter& adapter) 
 }
 
 std::string OneLine(const Finding& finding) {
-    return finding.what + (finding.mend.empty() ? "" : " Mend: " + finding.mend);
+    return TerminalText(finding.what + (finding.mend.empty() ? "" : " Mend: " + finding.mend));
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ std::string DiagnosisText(const Diagnosis& d) {
         text += d.findings.empty() ? "No problem found.\n" : "No problem found; only the warnings below.\n";
     for (const Finding& finding : d.findings) {
         text += std::string(IsWarning(finding.problem) ? "Warning" : "Problem") + " (" +
-                ProblemCode(finding.problem) + "): " + finding.what + "\n";
-        if (!finding.mend.empty()) text += "  Mend: " + finding.mend + "\n";
+                ProblemCode(finding.problem) + "): " + TerminalText(finding.what) + "\n";
+        if (!finding.mend.empty()) text += "  Mend: " + TerminalText(finding.mend) + "\n";
     }
     for (const std::string& unseen : d.unseen)
         text += "Not seen here: " + unseen + "\n";

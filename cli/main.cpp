@@ -68,7 +68,7 @@ int RunDoctor(const Arguments& a, Output& out) {
 // knows.
 void ExplainFailedOpen(const std::string& port, Output& out) {
     for (const std::string& line : PortFindingLines(port))
-        out.Fail(line);
+        out.Fail(TerminalText(line));
 }
 
 // The ports, then their comings and goings until Ctrl-C.

@@ -8,6 +8,7 @@
 #include "cli/interrupt.h"
 #include "cli/job_records.h"
 #include "cli/load_image.h"
+#include "cli/port_listing.h"
 #include "cli/text_table.h"
 #include "console/log_text.h"
 #include "doctor/doctor.h"
@@ -100,7 +101,7 @@ int ParallelLoad(const Arguments& a, Output& out, Journal& journal) {
             out.Fail(outcomes[i].why, a.ports[i]);
             // Why, and what mends it, when the doctor knows.
             for (const std::string& line : PortFindingLines(a.ports[i]))
-                out.Fail(line, a.ports[i]);
+                out.Fail(TerminalText(line), a.ports[i]);
             JobRecord record = LoadRecord(a, a.ports[i], image);
             EndJob(record, false, false, outcomes[i].why);
             journal.Record(record);

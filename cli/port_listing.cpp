@@ -39,6 +39,27 @@ std::string JsonValue(const std::string& text) {
 
 }  // namespace
 
+std::string TerminalText(const std::string& text) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            const unsigned picture = c == 0x7F ? 0x2421 : 0x2400 + c;
+            shown += static_cast<char>(0xE0 | picture >> 12);
+            shown += static_cast<char>(0x80 | (picture >> 6 & 0x3F));
+            shown += static_cast<char>(0x80 | (picture & 0x3F));
+        } else if (c == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            shown += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
 std::string PortDescription(const PortInfo& port) {
     std::string text = port.description;
     std::string product = port.maker;
@@ -46,7 +67,7 @@ std::string PortDescription(const PortInfo& port) {
     if (!product.empty()) text += ": " + product;
     if (!port.serialNumber.empty()) text += ", serial number " + port.serialNumber;
     if (!port.usbId.empty()) text += ", USB id " + port.usbId;
-    return text;
+    return TerminalText(text);
 }
 
 std::string PortsText(const std::vector<PortInfo>& ports) {

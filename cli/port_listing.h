@@ -26,3 +26,7 @@ std::string PortJsonFields(const PortInfo& port);
 // escaped; bytes that are not UTF-8 (a Windows device text in its code page) are read as
 // Latin-1, so the result is always valid JSON.
 std::string JsonString(const std::string& text);
+// Text that a USB device or another program chose (a product name, a process name) as a terminal
+// may show it: control bytes become their Unicode control pictures (ESC as U+241B) and UTF-8's
+// C1 controls U+FFFD, so that none of it acts on the terminal; the rest, UTF-8 included, stays.
+std::string TerminalText(const std::string& text);

@@ -67,6 +67,20 @@ TEST_F(DoctorBench, PortsListsTheAdapterWithoutAPortAndWhy) {
         << r.out;
 }
 
+// A product name is the device's to choose: an escape sequence in it (here one that retitles the
+// terminal) is shown, never carried out; a name in Cyrillic stays as it is.
+TEST_F(DoctorBench, TextTheDeviceChoseNeverActsOnTheTerminal) {
+    WriteWholeFile(dir.File("sys/devices/pci0000:00/usb1/1-2/product"),
+                   "\x1b]0;pwned\x07\u041a\u0430\u0431\u0435\u043b\u044c\n");
+    for (const auto& args : {std::vector<std::string>{"doctor"}, {"ports"}}) {
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\u241b]0;pwned\u2407\u041a\u0430\u0431\u0435\u043b\u044c"),
+                  std::string::npos)
+            << r.out;
+    }
+}
+
 // The port a technician expected is missing: the failed open says why, in two lines at most.
 TEST_F(DoctorBench, AFailedOpenIsFollowedByTheFinding) {
     const CliResult r = RunCli({"init", "--port", "/dev/ttyUSB97"});
