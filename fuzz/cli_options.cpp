@@ -38,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const Arguments& a = std::get<Arguments>(parsed);
-    static const std::set<std::string> commands = {"ports", "init",    "erase",  "restart",
-                                                   "load",  "receive", "history"};
+    static const std::set<std::string> commands = {"ports",   "init",    "erase",  "restart",
+                                                   "load",    "receive", "history", "doctor"};
     FUZZ_CHECK(commands.count(a.command) == 1, "an unknown command accepted");
-    if (a.command != "ports" && a.command != "history") {
+    if (a.command != "ports" && a.command != "history" && a.command != "doctor") {
         FUZZ_CHECK(!a.ports.empty(), "a command that needs a port accepted without one");
         FUZZ_CHECK(a.command == "load" || a.ports.size() == 1, "several ports for one receiver");
     }
