@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # One entry point for every task: installs what is missing, builds, runs, tests.
-# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|fuzz [TARGET] [SECONDS]|build|bench|package|setup|sim ARGS...|cli ARGS...]
+# Usage: ./trovelin.sh [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|fuzz [TARGET] [SECONDS]|build|bench|package|translations|setup|sim ARGS...|cli ARGS...]
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
 # Debian packages the build, the tests and the demo need (stress-ng: test --repeat's load;
 # nettle-dev: SHA-256 of images; libudev-dev: the port watch; python3: the pages' link
-# checker; appstream: the check of the AppStream file).
+# checker and the catalogue of translations; appstream: the check of the AppStream file;
+# qt6-l10n-tools: lupdate and lrelease for translations/*.ts; qt6-translations-l10n: Qt's own
+# dialogs in the user's language).
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           xvfb xauth fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 dpkg-dev file
-          gzip lintian libcli11-dev libudev-dev stress-ng nettle-dev python3 appstream)
+          gzip lintian libcli11-dev libudev-dev stress-ng nettle-dev python3 appstream
+          qt6-l10n-tools qt6-translations-l10n)
 # What the Windows build and its tests need beside them: the cross compiler, Wine and its fonts,
 # GoogleTest's sources to build with the cross compiler, the installer's compiler, what draws
 # the program's icon, and what drives and reads the window on the virtual display (xdotool,
@@ -278,6 +281,24 @@ package() {
     ls build/trovelin_*.deb
 }
 
+# translations: brings translations/trovelin_*.ts up to date with the texts in the sources
+# (lupdate: a new text comes in unfinished, a text gone from the sources goes). Then translate
+# what is unfinished (Qt Linguist, or by hand) and run it again; the test Translations.Complete
+# fails while anything is missing or unfinished.
+translation_sources=(serial doctor console transfer journal cli ui text app)
+translations() {
+    local lupdate=/usr/lib/qt6/bin/lupdate
+    local common=(-locations none -no-obsolete -no-ui-lines -source-language en -extensions cpp,h
+                  -tr-function-alias translate+=Tr,translate+=TrN,QT_TRANSLATE_NOOP+=TrNoop)
+    for ts in translations/trovelin_*.ts; do
+        local code=${ts#translations/trovelin_}; code=${code%.ts}
+        local only=()
+        # English is the source: its file holds only the plural forms.
+        [ "$code" = en ] && only=(-pluralonly)
+        "$lupdate" "${translation_sources[@]}" "${common[@]}" "${only[@]}" -target-language "$code" -ts "$ts"
+    done
+}
+
 cmd=${1:-run}
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -327,8 +348,9 @@ case "$cmd" in
     run) setup; build build; exec build/trovelin "$@" ;;
     bench) setup; build build; exec build/trovelin-bench "$@" ;;
     package) setup; build build; package ;;
+    translations) setup; translations ;;
     sim) setup; build build; exec build/trovelin-sim "$@" ;;
     cli) setup; build build; exec build/trovelin-cli "$@" ;;
-    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|fuzz [TARGET] [SECONDS]|build|bench|package|setup|sim ARGS...|cli ARGS...]" >&2
+    *) echo "usage: $0 [demo [--cli]|run [PORT...]|test [--linux] [--repeat N]|windows|vm|fuzz [TARGET] [SECONDS]|build|bench|package|translations|setup|sim ARGS...|cli ARGS...]" >&2
        exit 2 ;;
 esac

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "journal/state_folder.h"
+#include "text/translate.h"
 
 std::string Sha256::HexDigest() {
     uint8_t digest[32];
@@ -51,5 +52,6 @@ std::string FingerprintOfFile(const std::string& path, std::string& sha256) {
 }
 
 std::string FingerprintLine(const std::string& path, uint64_t size, const std::string& sha256) {
-    return "\"" + path + "\": " + std::to_string(size) + " bytes, SHA-256 " + sha256;
+    return Fill(TrN("Journal", "\"%1\": %n byte(s), SHA-256 %2", nullptr, size),
+                {path, sha256});
 }
