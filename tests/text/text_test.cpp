@@ -133,3 +133,10 @@ TEST(Text, TheMachineLanguageAsGettextReadsIt) {
     for (int i = 0; i < 3; ++i) SetVariable(names[i], saved[i]);
 }
 #endif
+
+TEST(Text, EnglishPluralsBeforeAnyLanguageIsSet) {
+    // Nothing here calls SetLanguage first: a program or test that never chooses still gets
+    // English words, not the source's "byte(s)".
+    EXPECT_EQ(Fill(TrN("Journal", "\"%1\": %n byte(s), SHA-256 %2", nullptr, 2), {"f", "ab"}),
+              "\"f\": 2 bytes, SHA-256 ab");
+}
