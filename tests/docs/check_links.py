@@ -4,11 +4,12 @@
     check_links.py [--root DIR] [FILE.md ...]
     check_links.py --self-test
 
-Without files it checks README.md and docs/*.md under the root (by default the clone this script
-is in). A link's file (or directory) must exist; an anchor (#part) must name a heading of the page
-it points to, as GitHub makes them: the heading's text in lower case, punctuation dropped, spaces
-turned into hyphens, a repeated heading numbered -1, -2, ...  Links to other sites (http:, https:,
-mailto:) are not followed. Links inside code (fenced or indented blocks, `spans`) are no links.
+Without files it checks README.md, its translations (README.LANG.md) and every page under docs/,
+in the root (by default the clone this script is in). A link's file (or directory) must exist;
+an anchor (#part) must name a heading of the page it points to, as GitHub makes them: the
+heading's text in lower case, punctuation dropped, spaces turned into hyphens, a repeated
+heading numbered -1, -2, ...  Links to other sites (http:, https:, mailto:) are not followed.
+Links inside code (fenced or indented blocks, `spans`) are no links.
 
 Exit status: 0 when every link leads somewhere, 1 when one does not (each printed as
 FILE:LINE: TARGET: why), 2 on a usage error.
@@ -119,10 +120,12 @@ def check_file(path):
 
 
 def pages(root):
+    """README.md and its translations (README.LANG.md), and every page under docs/."""
     found = [os.path.join(root, "README.md")]
-    docs = os.path.join(root, "docs")
-    if os.path.isdir(docs):
-        found += sorted(os.path.join(docs, name) for name in os.listdir(docs) if name.endswith(".md"))
+    found += sorted(os.path.join(root, name) for name in os.listdir(root)
+                    if re.fullmatch(r"README\.[A-Za-z_-]+\.md", name))
+    for folder, _, names in sorted(os.walk(os.path.join(root, "docs"))):
+        found += sorted(os.path.join(folder, name) for name in names if name.endswith(".md"))
     return [p for p in found if os.path.isfile(p)]
 
 
@@ -180,6 +183,15 @@ def self_test():
                            ("[Windows](windows.md) notes", "windows-notes")]:
             if slug(name) != want:
                 failures.append(f"slug({name!r}) = {slug(name)!r}, expected {want!r}")
+        # A translated README and a page in a folder of its own are checked too.
+        os.makedirs(os.path.join(root, "docs", "ru"))
+        write("README.ru.md", "[back](README.md#top)\n")
+        write("docs/ru/guide.md", "[up](../guide.md#notes)\n")
+        found = [os.path.relpath(p, root) for p in pages(root)]
+        for want in ["README.md", "README.ru.md", os.path.join("docs", "guide.md"),
+                     os.path.join("docs", "ru", "guide.md")]:
+            if want not in found:
+                failures.append(f"page not checked: {want}")
         # The whole program on the broken pages: exit status 1.
         if check(pages(root)) != 1:
             failures.append("a broken link did not give exit status 1")
