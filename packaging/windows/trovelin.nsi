@@ -64,6 +64,15 @@ LangString UninstallTop ${LANG_ENGLISH} "Trovelin will be removed from the folde
 LangString UninstallTop ${LANG_RUSSIAN} "Trovelin будет удалён из этой папки. Дневные журналы и журнал работ останутся в папке %LOCALAPPDATA%\Trovelin каждого пользователя. $_CLICK"
 LangString UninstallTop ${LANG_UKRAINIAN} "Trovelin буде видалено з цієї теки. Денні журнали та журнал робіт залишаться в теці %LOCALAPPDATA%\Trovelin кожного користувача. $_CLICK"
 
+; Removes the Start menu entry that an install made, whatever its language; installers before
+; the languages made "Trovelin" without keeping its place.
+!macro DeleteStartMenuEntry
+    ReadRegStr $0 HKLM "Software\Trovelin" "StartMenuEntry"
+    StrCmp $0 "" 0 +2
+    StrCpy $0 "$SMPROGRAMS\Trovelin.lnk"
+    Delete "$0"
+!macroend
+
 Function .onInit
     !insertmacro MUI_LANGDLL_DISPLAY
 FunctionEnd
@@ -79,11 +88,8 @@ Section "Trovelin"
     File "${PROGRAMS}/trovelin-cli.exe"
     File /oname=LICENSE.txt "${LICENSE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
-    ; The entry's name is in the language chosen: the uninstaller removes the one made, and an
-    ; install in another language replaces it.
-    ReadRegStr $0 HKLM "Software\Trovelin" "StartMenuEntry"
-    StrCmp $0 "" +2
-    Delete "$0"
+    ; The entry's name is in the language chosen: an install in another language replaces it.
+    !insertmacro DeleteStartMenuEntry
     CreateShortcut "$SMPROGRAMS\$(StartMenuName).lnk" "$INSTDIR\trovelin.exe" "" "" "" \
         SW_SHOWNORMAL "" "$(StartMenuComment)"
 
@@ -104,9 +110,7 @@ SectionEnd
 
 Section "Uninstall"
     SetShellVarContext all
-    ReadRegStr $0 HKLM "Software\Trovelin" "StartMenuEntry"
-    StrCmp $0 "" +2
-    Delete "$0"
+    !insertmacro DeleteStartMenuEntry
     Delete "$INSTDIR\trovelin.exe"
     Delete "$INSTDIR\trovelin-cli.exe"
     Delete "$INSTDIR\LICENSE.txt"
