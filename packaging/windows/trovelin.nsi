@@ -47,6 +47,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT licence"
 !define MUI_LANGDLL_REGISTRY_KEY "Software\Trovelin"
 !define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
 !define MUI_LANGDLL_ALLLANGUAGES
+; The language dialog comes before any language is chosen: it asks in all three.
+!define MUI_LANGDLL_WINDOWTITLE "Language / Язык / Мова"
+!define MUI_LANGDLL_INFO "Please select a language.$\nВыберите язык.$\nОберіть мову."
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_LANGUAGE "Ukrainian"

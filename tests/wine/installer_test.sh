@@ -2,7 +2,8 @@
 # The Windows installer under Wine: it installs silently into the prefix's Program Files, the
 # installed trovelin.exe shows its window and opens a port, installing again in Russian and then
 # in Ukrainian replaces the Start menu entry with that language's, the uninstaller speaks the
-# language last chosen, and it takes everything away again.
+# language last chosen, and it takes everything away again; then the installer asks for its
+# language.
 #
 #   installer_test.sh SETUP_EXE NATIVE_BUILD_DIR
 set -euo pipefail
@@ -65,4 +66,16 @@ await "the uninstaller to take the folder away" 60 test ! -e "$folder"
 [ -z "$(entries)" ] || fail "Start menu entries left: $(entries | paste -sd '|')"
 ! registered || fail "the uninstaller is still registered"
 [ -z "$(kept_language)" ] || fail "the language kept is left"
+
+# With no language kept, the installer asks: English, Russian, Ukrainian in this order; the third
+# one chosen, its pages speak Ukrainian. It is closed there.
+"$wine" "$setup" >"$work/setup-pages.log" 2>&1 &
+await "the language dialog" 30 find_visible "Language / Язык / Мова"
+# Keys go where the display's focus is, which Wine does not always give a window of its own
+# when there is no window manager.
+xdotool windowfocus --sync "$found"
+xdotool key Down Down Return
+await "the installer's window in Ukrainian" 30 find_visible "Trovelin Встановлення ?"
+kill "$(xdotool getwindowpid "$found")"
+await "the installer's window to go" 30 none_visible "Trovelin Встановлення ?"
 echo "PASS (installer)"
