@@ -70,6 +70,7 @@ await "the uninstaller to take the folder away" 60 test ! -e "$folder"
 # With no language kept, the installer asks: English, Russian, Ukrainian in this order; the third
 # one chosen, its pages speak Ukrainian. It is closed there.
 "$wine" "$setup" >"$work/setup-pages.log" 2>&1 &
+pids+=($!)
 await "the language dialog" 30 find_visible "Language / Язык / Мова"
 # Keys go where the display's focus is, which Wine does not always give a window of its own
 # when there is no window manager.
