@@ -221,3 +221,15 @@ std::string ReceivedImageLine(const std::vector<RecordedJob>& jobs, const std::s
     return Tr("ImageHistory", "an image the record of jobs does not know: no load or receive of "
                               "it is recorded");
 }
+
+std::string LoadHistoryLineFrom(const std::string& stateFolder, const std::string& sha256) {
+    if (sha256.empty()) return {};
+    const auto jobs = ReadRecordedJobsWithin(stateFolder);
+    return jobs ? LoadHistoryLine(*jobs, sha256) : std::string();
+}
+
+std::string ReceivedImageLineFrom(const std::string& stateFolder, const std::string& sha256) {
+    if (sha256.empty()) return {};
+    const auto jobs = ReadRecordedJobsWithin(stateFolder);
+    return jobs ? ReceivedImageLine(*jobs, sha256) : std::string();
+}

@@ -58,3 +58,9 @@ std::string LoadHistoryLine(const std::vector<RecordedJob>& jobs, const std::str
 // fw_2024.bin, loaded on 2024-05-01 14:03", or that the record knows no such image. Ask before
 // the receive's own record goes to the Journal, or the receive finds itself.
 std::string ReceivedImageLine(const std::vector<RecordedJob>& jobs, const std::string& sha256);
+
+// The two lines from the record in stateFolder (read within RecordWait), as a load and a
+// receive log them; empty when there is no line to give: no record, one that cannot be read
+// or does not answer in time, or an image that could not be hashed.
+std::string LoadHistoryLineFrom(const std::string& stateFolder, const std::string& sha256);
+std::string ReceivedImageLineFrom(const std::string& stateFolder, const std::string& sha256);

@@ -63,7 +63,8 @@ bool HtmlStart(std::string_view markup) {
 
 // A page saved by a browser or a server's answer in place of the file: markup, not text in
 // general, since an image may well start with bytes that happen to be printable. An XHTML page
-// starts as an XML document does and is a page all the same.
+// starts as an XML document does, and a page a browser saved may start with a comment: past
+// them, it is a page all the same.
 bool HtmlPage(std::string_view head) {
     const std::string_view markup = Markup(head);
     if (HtmlStart(markup)) return true;
@@ -103,7 +104,7 @@ struct Signature {
     const char* line;  // %1 is the file's name
 };
 
-// Only literal prefixes fit a lambda without captures; the rest are the functions above.
+// A signature that is the file's first bytes, as the table's function of the head.
 #define PREFIX(bytes) [](std::string_view head) { return StartsWith(head, std::string_view(bytes, sizeof bytes - 1)); }
 
 // The signatures, in the order they are tried.

@@ -155,8 +155,13 @@ TEST(ImageHistory, ARecordThatCannotBeReadGivesNothing) {
     EXPECT_FALSE(ReadRecordedJobs(folder.Path()));
 #endif
 
+    EXPECT_EQ(LoadHistoryLineFrom(folder.Path(), A), "");
+    EXPECT_EQ(ReceivedImageLineFrom(folder.Path(), A), "");
+
     const Record record;
     const auto within = ReadRecordedJobsWithin(record.folder.Path());
     ASSERT_TRUE(within);
     EXPECT_EQ(within->size(), record.Jobs().size());
+    EXPECT_EQ(LoadHistoryLineFrom(record.folder.Path(), C), "not loaded before");
+    EXPECT_EQ(LoadHistoryLineFrom(record.folder.Path(), ""), "");  // the image was not hashed
 }
