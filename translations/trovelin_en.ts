@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ImageCheck</name>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is too large to load: %n byte(s), at most 4 GiB - 1</source>
+        <translation>
+            <numerusform>&quot;%1&quot; is too large to load: %n byte, at most 4 GiB - 1</numerusform>
+            <numerusform>&quot;%1&quot; is too large to load: %n bytes, at most 4 GiB - 1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImageHistory</name>
+    <message numerus="yes">
+        <source>loaded %n time(s) before, last on %1 into %2: %3</source>
+        <translation>
+            <numerusform>loaded %n time before, last on %1 into %2: %3</numerusform>
+            <numerusform>loaded %n times before, last on %1 into %2: %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Journal</name>
     <message numerus="yes">
         <source>&quot;%1&quot;: %n byte(s), SHA-256 %2</source>
