@@ -24,9 +24,27 @@ struct Catalogue {
     std::unordered_map<std::string, const CatalogueEntry*> entries;
 };
 
-// Set once at start, before any thread; read-only after that.
+void Load(Catalogue& catalogue, const std::string& code) {
+    catalogue.code = code;
+    catalogue.entries.clear();
+    for (std::size_t l = 0; l < CatalogueLanguageCount; ++l) {
+        const CatalogueLanguage& language = CatalogueLanguages[l];
+        if (code != language.code) continue;
+        for (std::size_t i = 0; i < language.count; ++i) {
+            const CatalogueEntry& entry = language.entries[i];
+            catalogue.entries.emplace(Key(entry.context, entry.source, entry.disambiguation), &entry);
+        }
+    }
+}
+
+// English (its plural forms) until SetLanguage: a program or test that never sets a language
+// speaks proper English. Set once at start, before any thread; read-only after that.
 Catalogue& Current() {
-    static Catalogue catalogue;
+    static Catalogue catalogue = [] {
+        Catalogue english;
+        Load(english, "en");
+        return english;
+    }();
     return catalogue;
 }
 
@@ -46,17 +64,7 @@ void Replace(std::string& text, std::string_view placeholder, std::string_view v
 }  // namespace
 
 void SetCatalogue(const std::string& code) {
-    Catalogue& catalogue = Current();
-    catalogue.code = code;
-    catalogue.entries.clear();
-    for (std::size_t l = 0; l < CatalogueLanguageCount; ++l) {
-        const CatalogueLanguage& language = CatalogueLanguages[l];
-        if (code != language.code) continue;
-        for (std::size_t i = 0; i < language.count; ++i) {
-            const CatalogueEntry& entry = language.entries[i];
-            catalogue.entries.emplace(Key(entry.context, entry.source, entry.disambiguation), &entry);
-        }
-    }
+    Load(Current(), code);
 }
 
 std::string Tr(const char* context, const char* source, const char* disambiguation) {
