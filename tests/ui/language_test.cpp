@@ -29,10 +29,10 @@
 #include "ui/logic/captions.h"
 #include "ui/qt/application.h"
 #include "ui/qt/form1.h"
+#include "qt_window.h"
 #include "ui/qt/language.h"
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -106,25 +106,6 @@ TApplication& App() {
     }();
     return *app;
 }
-
-template <typename Done>
-bool ProcessUntil(Done done, std::chrono::milliseconds timeout = 30s) {
-    const auto end = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-class Window : public TForm1 {
-  public:
-    std::vector<std::string> boxes;
-    std::string chosenFile;
-    std::string ChooseFile(const FileDialogSettings&) override { return chosenFile; }
-    void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
-    void Beep() override {}
-};
 
 // A catalogue text with its places filled: each place (%1..%9, %n) stands for any run of
 // characters.
