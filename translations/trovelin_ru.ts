@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>ERASE</source>
-        <translation>Стереть</translation>
+        <translation>Снести</translation>
     </message>
     <message>
         <source>Стереть прошивку (бут остается)</source>

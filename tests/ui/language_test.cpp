@@ -51,7 +51,7 @@ const OwnTexts English{{"Init boot", "Load to IRD", "ERASE", "Restart", "SVEC Da
                        "Port not open!",
                        "Select in reciever menu \"Transfer programm\"",
                        "The language changes to Українська at the next start"};
-const OwnTexts Russian{{"В бут", "В ресивер", "Стереть", "Рестарт", "Для SVEC",
+const OwnTexts Russian{{"В бут", "В ресивер", "Снести", "Рестарт", "Для SVEC",
                         "Для CHANGHONG", "Файл...", "Из ресивера", "Стоп", "Порт"},
                        "Перевести ресивер в бут-режим (приглашение загрузчика)",
                        "Порт не открыт!",
