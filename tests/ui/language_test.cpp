@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QStandardPaths>
 #include <chrono>
 #include <cstdlib>
@@ -100,8 +99,9 @@ TApplication& App() {
         static TempDir config;
         setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
         auto* application = new TApplication(argc, argv);
-        TApplication::setOrganizationName("trovelin-test");
-        TApplication::setApplicationName("trovelin-test");
+        // The program's own names: its settings are what the program started by the tests reads.
+        TApplication::setOrganizationName("trovelin");
+        TApplication::setApplicationName("trovelin");
         return application;
     }();
     return *app;
@@ -309,23 +309,32 @@ TEST_P(LanguageTest, TheWindowAndItsLogSpeakTheLanguageChosen) {
 }
 
 // The program itself, started as the technician starts it: its --help comes from the .qm built
-// into it, in the language that --lang, TROVELIN_LANG or LANG chose.
-TEST_P(LanguageTest, TheProgramStartsInTheLanguageChosen) {
-    const Speaking& s = GetParam();
-    SetMachine(s);
-    SetLanguage(s.code);
-    const std::string expected = Tr("Window", "Service utility for satellite receivers on a serial port.");
+// into it. True when it speaks code.
+bool HelpSpeaks(const std::vector<std::string>& args, const std::string& code) {
+    SetLanguage(code);
+    const std::string expected =
+        Tr("Window", "Service utility for satellite receivers on a serial port.");
     SetLanguage("en");
-
     TempDir out;
     const std::string path = out.File("help");
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> args{"--help"};
-    if (*s.option) args.insert(args.begin(), {"--lang", s.option});
-    const pid_t child = Spawn(TROVELIN_APP_PATH, args, file);
+    std::vector<std::string> all = args;
+    all.push_back("--help");
+    const pid_t child = Spawn(TROVELIN_APP_PATH, all, file);
     ::close(file);
     EXPECT_EQ(AwaitExit(child, OpenPidFd(child), 30s), 0);
-    EXPECT_NE(ReadWholeFile(path).find(expected), std::string::npos) << ReadWholeFile(path);
+    const std::string help = ReadWholeFile(path);
+    EXPECT_NE(help.find(expected), std::string::npos) << help;
+    return help.find(expected) != std::string::npos;
+}
+
+// --lang, TROVELIN_LANG or LANG chose it.
+TEST_P(LanguageTest, TheProgramStartsInTheLanguageChosen) {
+    const Speaking& s = GetParam();
+    SetMachine(s);
+    std::vector<std::string> args;
+    if (*s.option) args = {"--lang", s.option};
+    HelpSpeaks(args, s.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, LanguageTest, testing::ValuesIn(Languages_),
@@ -349,16 +358,18 @@ TEST(RememberedLanguageTest, TheMenusChoiceIsTheNextStartsLanguage) {
         EXPECT_EQ(form.BInit->text(), "Init boot") << "the window in use keeps its language";
         EXPECT_EQ(form.Logic().ShownLanguage(), "uk");
     }
-    QSettings().sync();
+    // The next start, the program's, and one with --lang, which comes first.
+    HelpSpeaks({}, "uk");
+    HelpSpeaks({"--lang", "ru"}, "ru");
     {
-        SettingsLanguage remembered;  // the next start
-        EXPECT_EQ(StartLanguage("ru", remembered), "ru");
+        SettingsLanguage remembered;  // the next start of a window
         SetLanguage(StartLanguage("", remembered));
         EXPECT_EQ(CurrentLanguage(), "uk");
         Window form;
         EXPECT_EQ(form.BInit->text().toStdString(), Ukrainian.captions.front());
         form.Logic().LanguageMenuChosen("uk");
         EXPECT_EQ(Lines(form.Log->toPlainText()), std::vector<std::string>{Ukrainian.languageLine});
+        remembered.Write("");
     }
     SetLanguage("en");
 }
