@@ -5,11 +5,12 @@
 #include <windowsx.h>
 
 #include <cwchar>
+#include <iterator>
 #include <stdexcept>
 
 #include "serial/port_events_win32.h"
-#include "ui/win32/dpi.h"
 #include "ui/logic/captions.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/painting.h"
 #include "ui/win32/wide_text.h"
 
@@ -176,6 +177,7 @@ void TForm1::AddHints() {
     hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
                              nullptr, instance_, nullptr);
+    hintTexts_.reserve(std::size(Controls));  // the tooltips point into these strings
     for (const ControlEntry& entry : Controls) {
         if (!entry.text.hint) continue;
         hintTexts_.push_back(Widen(Shown(entry.text.hint)));
