@@ -9,14 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "doctor/doctor.h"
 #include "listed_ports.h"
 #include "serial/port.h"
 #include "support/files.h"
