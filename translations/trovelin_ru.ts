@@ -130,4 +130,231 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>No folder for the log: HOME is not set</source>
+        <translation>Нет папки для дневного журнала: HOME не задан</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation>Не удаётся создать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to load: %2 bytes, at most 4 GiB - 1</source>
+        <translation>Файл «%1» слишком велик для загрузки (%2 Б), предел — 4 ГиБ − 1</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>Файл образа</translation>
+    </message>
+    <message>
+        <source>Binarry file</source>
+        <translation>Двоичный файл</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Файл образа</translation>
+    </message>
+    <message>
+        <source>Log file</source>
+        <translation>Файл журнала</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Текстовый файл</translation>
+    </message>
+    <message>
+        <source>Port not open!</source>
+        <translation>Порт не открыт!</translation>
+    </message>
+    <message>
+        <source>Cannot keep the language in &quot;%1&quot;</source>
+        <translation>Не удаётся сохранить язык в «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>LogMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Save log as...</source>
+        <translation>Сохранить журнал как...</translation>
+    </message>
+    <message>
+        <source>Open log folder</source>
+        <translation>Открыть папку журнала</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Init boot</source>
+        <translation>В бут</translation>
+    </message>
+    <message>
+        <source>Загрузить ресивер в бут режим</source>
+        <translation>Перевести ресивер в бут-режим (приглашение загрузчика)</translation>
+    </message>
+    <message>
+        <source>Load to IRD</source>
+        <translation>В ресивер</translation>
+    </message>
+    <message>
+        <source>Загрузить файл в ресивер</source>
+        <translation>Загрузить файл в ресивер</translation>
+    </message>
+    <message>
+        <source>ERASE</source>
+        <translation>Снести</translation>
+    </message>
+    <message>
+        <source>Стереть прошивку (бут остается)</source>
+        <translation>Стереть прошивку (загрузчик остаётся)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Рестарт</translation>
+    </message>
+    <message>
+        <source>Перезагрузить ресивер из бут режима</source>
+        <translation>Перезапустить ресивер из бут-режима</translation>
+    </message>
+    <message>
+        <source>Выбрать СОМ порт</source>
+        <translation>Выбрать COM-порт</translation>
+    </message>
+    <message>
+        <source>SVEC Data</source>
+        <translation>Для SVEC</translation>
+    </message>
+    <message>
+        <source>Режим загрузки каналов в SVEC</source>
+        <translation>Режим загрузки каналов в SVEC</translation>
+    </message>
+    <message>
+        <source>Базовый адресс для записи ключей или каналов в Changhong</source>
+        <translation>Базовый адрес для записи ключей или каналов в Changhong</translation>
+    </message>
+    <message>
+        <source>CHANGHONG Data</source>
+        <translation>Для CHANGHONG</translation>
+    </message>
+    <message>
+        <source>Режим загрузки каналов или ключей в Changhong</source>
+        <translation>Режим загрузки каналов или ключей в Changhong</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Файл...</translation>
+    </message>
+    <message>
+        <source>Выбери файл для сохранения</source>
+        <translation>Выбрать файл для сохранения</translation>
+    </message>
+    <message>
+        <source>Load from IRD</source>
+        <translation>Из ресивера</translation>
+    </message>
+    <message>
+        <source>Загрузить прошивку или каналы с ресивера</source>
+        <translation>Прочитать прошивку или каналы из ресивера</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Con</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Состояние порта</source>
+        <translation>Состояние порта</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Aborting operation</source>
+        <translation>Прерывание операции</translation>
+    </message>
+    <message>
+        <source>The port &quot;%1&quot; went away (adapter unplugged?): it opens again when the same adapter is back</source>
+        <translation>Порт «%1» пропал (адаптер отключён?): он откроется снова, когда вернётся тот же адаптер</translation>
+    </message>
+    <message>
+        <source>An adapter came back on another port, &quot;%1&quot;: choosing it opens it</source>
+        <translation>Адаптер вернулся на другом порту, «%1»: выберите его, чтобы открыть</translation>
+    </message>
+    <message>
+        <source>The port &quot;%1&quot; is back as the system&apos;s console: it is not opened by itself; choosing it opens it</source>
+        <translation>Порт «%1» вернулся как системная консоль: сам он не открывается; выберите его, чтобы открыть</translation>
+    </message>
+    <message>
+        <source>The port &quot;%1&quot; is back: open again</source>
+        <translation>Порт «%1» вернулся и снова открыт</translation>
+    </message>
+    <message>
+        <source>Select in reciever menu &quot;Transfer programm&quot;</source>
+        <translation>Выберите в меню ресивера «Transfer programm»</translation>
+    </message>
+    <message>
+        <source>No port opened: %1 is the system&apos;s console, never opened by itself; choosing it opens it</source>
+        <translation>Ни один порт не открыт: %1 — системная консоль, сама она не открывается; выберите её, чтобы открыть</translation>
+    </message>
+    <message>
+        <source>No port opened: %1 are the system&apos;s consoles, never opened by themselves; choosing one opens it</source>
+        <translation>Ни один порт не открыт: %1 — системные консоли, сами они не открываются; выберите одну, чтобы открыть</translation>
+    </message>
+    <message>
+        <source>Service utility for satellite receivers on a serial port.</source>
+        <translation>Сервисная программа для спутниковых ресиверов на последовательном порту.</translation>
+    </message>
+    <message>
+        <source>Keep the log and the record of jobs in &lt;dir&gt;.</source>
+        <translation>Хранить дневной журнал и журнал работ в &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: en, ru or uk.</source>
+        <translation>Язык &lt;language&gt;: en, ru или uk.</translation>
+    </message>
+    <message>
+        <source>The serial port to open, e.g. /dev/ttyUSB0; further ports are offered in the port selector.</source>
+        <translation>Последовательный порт, который открыть, например /dev/ttyUSB0; остальные порты предлагаются в списке портов.</translation>
+    </message>
+    <message>
+        <source>The language changes to %1 at the next start</source>
+        <translation>Язык сменится на «%1» при следующем запуске</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
 </TS>

@@ -130,4 +130,231 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>No folder for the log: HOME is not set</source>
+        <translation>Немає теки для денного журналу: HOME не задано</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation>Не вдається створити «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to load: %2 bytes, at most 4 GiB - 1</source>
+        <translation>Файл «%1» завеликий для завантаження (%2 Б), межа — 4 ГіБ − 1</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>Файл образу</translation>
+    </message>
+    <message>
+        <source>Binarry file</source>
+        <translation>Двійковий файл</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Усі файли</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Файл образу</translation>
+    </message>
+    <message>
+        <source>Log file</source>
+        <translation>Файл журналу</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Текстовий файл</translation>
+    </message>
+    <message>
+        <source>Port not open!</source>
+        <translation>Порт не відкрито!</translation>
+    </message>
+    <message>
+        <source>Cannot keep the language in &quot;%1&quot;</source>
+        <translation>Не вдається зберегти мову в «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>LogMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Виділити все</translation>
+    </message>
+    <message>
+        <source>Save log as...</source>
+        <translation>Зберегти журнал як...</translation>
+    </message>
+    <message>
+        <source>Open log folder</source>
+        <translation>Відкрити теку журналу</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Init boot</source>
+        <translation>У бут</translation>
+    </message>
+    <message>
+        <source>Загрузить ресивер в бут режим</source>
+        <translation>Перевести ресивер у бут-режим (запрошення завантажувача)</translation>
+    </message>
+    <message>
+        <source>Load to IRD</source>
+        <translation>У ресивер</translation>
+    </message>
+    <message>
+        <source>Загрузить файл в ресивер</source>
+        <translation>Завантажити файл у ресивер</translation>
+    </message>
+    <message>
+        <source>ERASE</source>
+        <translation>Стерти</translation>
+    </message>
+    <message>
+        <source>Стереть прошивку (бут остается)</source>
+        <translation>Стерти прошивку (завантажувач лишається)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Рестарт</translation>
+    </message>
+    <message>
+        <source>Перезагрузить ресивер из бут режима</source>
+        <translation>Перезапустити ресивер із бут-режиму</translation>
+    </message>
+    <message>
+        <source>Выбрать СОМ порт</source>
+        <translation>Вибрати COM-порт</translation>
+    </message>
+    <message>
+        <source>SVEC Data</source>
+        <translation>Для SVEC</translation>
+    </message>
+    <message>
+        <source>Режим загрузки каналов в SVEC</source>
+        <translation>Режим завантаження каналів у SVEC</translation>
+    </message>
+    <message>
+        <source>Базовый адресс для записи ключей или каналов в Changhong</source>
+        <translation>Базова адреса для запису ключів або каналів у Changhong</translation>
+    </message>
+    <message>
+        <source>CHANGHONG Data</source>
+        <translation>Для CHANGHONG</translation>
+    </message>
+    <message>
+        <source>Режим загрузки каналов или ключей в Changhong</source>
+        <translation>Режим завантаження каналів або ключів у Changhong</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Файл...</translation>
+    </message>
+    <message>
+        <source>Выбери файл для сохранения</source>
+        <translation>Вибрати файл для збереження</translation>
+    </message>
+    <message>
+        <source>Load from IRD</source>
+        <translation>З ресивера</translation>
+    </message>
+    <message>
+        <source>Загрузить прошивку или каналы с ресивера</source>
+        <translation>Зчитати прошивку або канали з ресивера</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Перервати</translation>
+    </message>
+    <message>
+        <source>Con</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Состояние порта</source>
+        <translation>Стан порту</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Aborting operation</source>
+        <translation>Переривання операції</translation>
+    </message>
+    <message>
+        <source>The port &quot;%1&quot; went away (adapter unplugged?): it opens again when the same adapter is back</source>
+        <translation>Порт «%1» зник (адаптер від’єднано?): його буде відкрито знову, коли повернеться той самий адаптер</translation>
+    </message>
+    <message>
+        <source>An adapter came back on another port, &quot;%1&quot;: choosing it opens it</source>
+        <translation>Адаптер повернувся на іншому порту, «%1»: виберіть його, щоб відкрити</translation>
+    </message>
+    <message>
+        <source>The port &quot;%1&quot; is back as the system&apos;s console: it is not opened by itself; choosing it opens it</source>
+        <translation>Порт «%1» повернувся як системна консоль: сам він не відкривається; виберіть його, щоб відкрити</translation>
+    </message>
+    <message>
+        <source>The port &quot;%1&quot; is back: open again</source>
+        <translation>Порт «%1» повернувся і знову відкритий</translation>
+    </message>
+    <message>
+        <source>Select in reciever menu &quot;Transfer programm&quot;</source>
+        <translation>Виберіть у меню ресивера «Transfer programm»</translation>
+    </message>
+    <message>
+        <source>No port opened: %1 is the system&apos;s console, never opened by itself; choosing it opens it</source>
+        <translation>Жоден порт не відкрито: %1 — системна консоль, сама вона не відкривається; виберіть її, щоб відкрити</translation>
+    </message>
+    <message>
+        <source>No port opened: %1 are the system&apos;s consoles, never opened by themselves; choosing one opens it</source>
+        <translation>Жоден порт не відкрито: %1 — системні консолі, самі вони не відкриваються; виберіть одну, щоб відкрити</translation>
+    </message>
+    <message>
+        <source>Service utility for satellite receivers on a serial port.</source>
+        <translation>Сервісна програма для супутникових ресиверів на послідовному порту.</translation>
+    </message>
+    <message>
+        <source>Keep the log and the record of jobs in &lt;dir&gt;.</source>
+        <translation>Зберігати денний журнал і журнал робіт у &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: en, ru or uk.</source>
+        <translation>Мова &lt;language&gt;: en, ru або uk.</translation>
+    </message>
+    <message>
+        <source>The serial port to open, e.g. /dev/ttyUSB0; further ports are offered in the port selector.</source>
+        <translation>Послідовний порт, який відкрити, наприклад /dev/ttyUSB0; решта портів пропонується в списку портів.</translation>
+    </message>
+    <message>
+        <source>The language changes to %1 at the next start</source>
+        <translation>Мову буде змінено на «%1» під час наступного запуску</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
 </TS>
