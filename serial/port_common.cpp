@@ -1,6 +1,7 @@
 // What the port layer does the same way on every platform: the program's one port, putting the
 // normal time-outs back, and the text forms of the transfers.
 #include "serial/exceptions.h"
+#include "text/translate.h"
 #include "serial/port.h"
 
 int PortHandle = InvalidHandle;
@@ -9,9 +10,9 @@ CommTimeouts NormalTimeouts{};
 
 void RestoreNormalTimeouts(int handle) {
     CommTimeouts timeouts;
-    if (!GetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
+    if (!GetCommTimeouts(handle, timeouts)) throw Exception(Tr("Port", "Com timeout not set!"));
     timeouts = NormalTimeoutValues;
-    if (!SetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
+    if (!SetCommTimeouts(handle, timeouts)) throw Exception(Tr("Port", "Com timeout not set!"));
 }
 
 uint32_t PortWriteText(int handle, const std::string& text) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "serial/exceptions.h"
+#include "text/translate.h"
 #include "serial/natural_order.h"
 #include "serial/port.h"
 
@@ -37,7 +38,7 @@ bool IsUsbAdapter(const std::string& name) {
 void ListComPorts(std::vector<std::string>& list, const std::string& sysClassTty,
                   const std::string& devDir) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(sysClassTty.c_str()), closedir);
-    if (!dir) throw EIntError("Error get com port list");
+    if (!dir) throw EIntError(Tr("Ports", "Error get com port list"));
 
     std::vector<std::string> names;
     while (dirent* entry = readdir(dir.get())) {

@@ -133,7 +133,7 @@ const std::vector<ReceiveTarget>& ReceiveTargets() {
              return Same(path);
          },
          [](const std::string& chosen) {
-             return "Cannot receive into " + Quoted(chosen) + ": it is a socket";
+             return "Cannot receive into " + Quoted(chosen) + ": it is a socket; nothing is stored";
          }},
         // Written into as the blocks come, for the program that reads it.
         {"NamedPipe", Outcome::Stored,

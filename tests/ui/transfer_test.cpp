@@ -223,7 +223,8 @@ TEST_F(WindowTest, SaveAsChangesNoFile) {
     window->Clicked(Control::BSave);
     EXPECT_EQ(view.boxes,
               std::vector<std::string>{"Cannot create a file in the folder of \"" +
-                                       view.chosenFile + "\": No such file or directory."});
+                                       view.chosenFile +
+                                       "\": No such file or directory; nothing is stored."});
     EXPECT_EQ(window->SaveFileName, kept);
     EXPECT_EQ(window->SaveFile.Name(), kept);
     EXPECT_EQ(ReadWholeFile(kept), "an earlier image");
