@@ -110,11 +110,14 @@ bool DailyLog::Write(const std::string& port, const std::string& text, WallClock
             // A file that someone ended without a line break: the entry still gets lines of its own.
             text = "\n";
         }
-        // What this program wrote last still ends the file: the language it named is the last.
-        const bool known = file.Regular() ? file.Size() == end_ && day == namedDay_ : day == namedDay_;
-        const std::string named =
-            known ? named_ : file.Regular() && file.Size() > 0 ? LastNamedLanguage(file) : "";
-        if (named != language) text += StampText(when) + " - " + LanguageLine() + "\n";
+        // A FIFO or a device gets the entries only, as it gets no first line. Where what this
+        // program wrote last still ends the file, the language it named is the last.
+        if (file.Regular()) {
+            const std::string named = file.Size() == end_ && day == namedDay_ ? named_
+                                      : file.Size() > 0                       ? LastNamedLanguage(file)
+                                                                              : "";
+            if (named != language) text += StampText(when) + " - " + LanguageLine() + "\n";
+        }
         text += entry;
         end = file.Size() + text.size();
         return text;

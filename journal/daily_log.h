@@ -2,8 +2,8 @@
 // and port, into the day's file log/YYYY-MM-DD.log, each entry in one write at the file's end
 // (several programs may log at once). A day's file starts with a line of its own that says it
 // is Trovelin's, then a line that names the language of the entries (again wherever the language
-// changes: each program writes in the language it shows); a day's first entry removes the files
-// of ours older than KeepDays.
+// changes: each program writes in the language it shows; a FIFO or a device gets neither line);
+// a day's first entry removes the files of ours older than KeepDays.
 // Not thread-safe: only the Journal's writer thread uses it.
 #pragma once
 
