@@ -94,6 +94,7 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
         if (locked) ftruncate(fd, static_cast<off_t>(file.Size()));
     }
     // Closing also lets the lock go.
-    if (close(fd) != 0 && written) written = Fail(TrNoop("Journal", "cannot write to \"%1\": %2"), path, errno, why);
+    if (close(fd) != 0 && written)
+        written = Fail(TrNoop("Journal", "cannot write to \"%1\": %2"), path, errno, why);
     return written;
 }

@@ -89,7 +89,8 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
     HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return Fail(TrNoop("Journal", "cannot open \"%1\": %2"), path, GetLastError(), why);
+    if (file == INVALID_HANDLE_VALUE)
+        return Fail(TrNoop("Journal", "cannot open \"%1\": %2"), path, GetLastError(), why);
 
     const bool regular = GetFileType(file) == FILE_TYPE_DISK;
     OVERLAPPED place = LockPlace();

@@ -59,7 +59,8 @@ std::string LastNamedLanguage(const FileAtHand& file) {
             const size_t start = text.rfind('\n', end - 1);
             const size_t begin = start == std::string::npos ? 0 : start + 1;
             if (begin < first) break;
-            const std::string named = LanguageOfLine(std::string_view(text).substr(begin, end - begin));
+            const std::string named =
+                LanguageOfLine(std::string_view(text).substr(begin, end - begin));
             if (!named.empty()) return named;
             if (start == std::string::npos) break;
             end = start;
@@ -107,15 +108,16 @@ bool DailyLog::Write(const std::string& port, const std::string& text, WallClock
         if (file.Regular() && file.Size() == 0) {
             text = StampText(when) + AfterFirstStamp() + "\n";
         } else if (!file.EndsLine()) {
-            // A file that someone ended without a line break: the entry still gets lines of its own.
+            // A file that someone ended without a line break: the entry still gets lines of its
+            // own.
             text = "\n";
         }
         // A FIFO or a device gets the entries only, as it gets no first line. Where what this
         // program wrote last still ends the file, the language it named is the last.
         if (file.Regular()) {
             const std::string named = file.Size() == end_ && day == namedDay_ ? named_
-                                      : file.Size() > 0                       ? LastNamedLanguage(file)
-                                                                              : "";
+                                      : file.Size() > 0 ? LastNamedLanguage(file)
+                                                        : "";
             if (named != language) text += StampText(when) + " - " + LanguageLine() + "\n";
         }
         text += entry;

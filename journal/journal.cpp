@@ -166,6 +166,7 @@ void Journal::Queue(Entry entry) {
         }
     }
     if (tellBehind)
-        shared_->Tell(Tr("Journal", "The log file and the record of jobs are behind: the disk does "
-                                    "not keep up, and entries are dropped until it does"));
+        shared_->Tell(Tr("Journal",
+                         "The log file and the record of jobs are behind: the disk does "
+                         "not keep up, and entries are dropped until it does"));
 }

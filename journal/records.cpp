@@ -7,8 +7,8 @@
 
 #include "journal/append_write.h"
 #include "journal/state_folder.h"
-#include "text/translate.h"
 #include "serial/port_info.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -107,8 +107,9 @@ bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::
             if (header == EarlierRecordFields())
                 return CsvRow(UnderColumns(header, row)).insert(0, start);
             if (HasEvery(header, RecordFields()) && number == 1) {
-                note = Fill(Tr("Journal", "\"%1\" has other columns than this version of Trovelin "
-                                          "writes: the jobs are recorded under its columns"),
+                note = Fill(Tr("Journal",
+                               "\"%1\" has other columns than this version of Trovelin "
+                               "writes: the jobs are recorded under its columns"),
                             {first});
                 return CsvRow(UnderColumns(header, row)).insert(0, start);
             }
@@ -118,14 +119,16 @@ bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::
         if (!AppendWhole(path, compose, why)) return false;
         if (elsewhere) continue;
         if (number > 1) {
-            note = Fill(Tr("Journal", "\"%1\" has other columns than this version of Trovelin "
-                                      "writes: the jobs are recorded in \"%2\" beside it"),
+            note = Fill(Tr("Journal",
+                           "\"%1\" has other columns than this version of Trovelin "
+                           "writes: the jobs are recorded in \"%2\" beside it"),
                         {first, path});
         }
         return true;
     }
-    why = Fill(Tr("Journal", "\"%1\" and the files beside it up to \"%2\" all have other columns "
-                             "than this version of Trovelin writes"),
+    why = Fill(Tr("Journal",
+                  "\"%1\" and the files beside it up to \"%2\" all have other columns "
+                  "than this version of Trovelin writes"),
                {first, RecordsFile(stateFolder, LastRecordsFile)});
     return false;
 }

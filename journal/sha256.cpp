@@ -25,7 +25,8 @@ std::string Sha256OfFile(const std::string& path, uint64_t& size, std::string& w
     std::ifstream in(PathOf(path), std::ios::binary);
     if (!in) {
         const int error = errno;
-        why = Fill(Tr("Journal", "cannot read \"%1\" for its SHA-256: %2"), {path, std::strerror(error)});
+        why = Fill(Tr("Journal", "cannot read \"%1\" for its SHA-256: %2"),
+                   {path, std::strerror(error)});
         return {};
     }
     Sha256 hash;

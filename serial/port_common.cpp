@@ -1,8 +1,8 @@
 // What the port layer does the same way on every platform: the program's one port, putting the
 // normal time-outs back, and the text forms of the transfers.
 #include "serial/exceptions.h"
-#include "text/translate.h"
 #include "serial/port.h"
+#include "text/translate.h"
 
 int PortHandle = InvalidHandle;
 LineSettings PortSettings{};

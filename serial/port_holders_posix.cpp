@@ -1,7 +1,6 @@
 // The holders of a device from /proc: each process's fd directory holds a link per open
 // descriptor, whose target is the path of what it has open.
 #include "serial/port_holders.h"
-#include "text/translate.h"
 
 #include <unistd.h>
 
@@ -9,6 +8,8 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+
+#include "text/translate.h"
 
 namespace {
 

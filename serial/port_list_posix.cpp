@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "serial/exceptions.h"
-#include "text/translate.h"
 #include "serial/natural_order.h"
 #include "serial/port.h"
+#include "text/translate.h"
 
 namespace {
 

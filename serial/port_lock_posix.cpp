@@ -1,7 +1,5 @@
 #include "serial/port_lock_posix.h"
 
-#include "text/translate.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -18,6 +16,8 @@
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include "text/translate.h"
 
 namespace {
 
@@ -220,8 +220,9 @@ Verdict Judge(const ExistingLock& lock, const std::string& path, const Device& d
               std::string& why) {
     if (lock.pid == 0) {
         if (!lock.Young()) return Verdict::Stale;
-        why = Fill(Tr("Port", "being taken by another program (its lock %1 names no process yet); "
-                              "try again in a few seconds"),
+        why = Fill(Tr("Port",
+                      "being taken by another program (its lock %1 names no process yet); "
+                      "try again in a few seconds"),
                    {path});
         return Verdict::Holds;
     }
@@ -380,8 +381,9 @@ Outcome TakeIn(const std::string& folder, const Device& device, std::string& why
                 break;
         }
     }
-    why = Fill(Tr("Port", "its lock %1 keeps changing (programs keep taking and dropping the port)"),
-               {path});
+    why =
+        Fill(Tr("Port", "its lock %1 keeps changing (programs keep taking and dropping the port)"),
+             {path});
     return Outcome::Refused;
 }
 

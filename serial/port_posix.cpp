@@ -47,8 +47,9 @@ std::string SystemReason(const std::string& name, int error) {
     std::string text = Reason(name, std::strerror(error));
     if (error == EACCES || error == EPERM) {
         if (const std::string group = NodeGroup(name); !group.empty()) {
-            text = Fill(Tr("Port", "%1 (your user needs to be in the %2 group: sudo usermod -aG %2 "
-                                   "$USER, then log in again)"),
+            text = Fill(Tr("Port",
+                           "%1 (your user needs to be in the %2 group: sudo usermod -aG %2 "
+                           "$USER, then log in again)"),
                         {text, group});
         }
     }
@@ -226,11 +227,13 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     if (!isatty(fd)) return fail(Reason(name, Tr("Port", "not a serial port")));
     if (!Configure(fd)) {
         const int error = errno;
-        return fail(Reason(name, Fill(Tr("Port", "line settings refused: %1"), {std::strerror(error)})));
+        return fail(
+            Reason(name, Fill(Tr("Port", "line settings refused: %1"), {std::strerror(error)})));
     }
     if (!SetModemLines(fd)) {
         const int error = errno;
-        return fail(Reason(name, Fill(Tr("Port", "modem lines refused: %1"), {std::strerror(error)})));
+        return fail(
+            Reason(name, Fill(Tr("Port", "modem lines refused: %1"), {std::strerror(error)})));
     }
     settings = {115200, 8, false, 1, false, true, false};
     port->byteTime = std::chrono::nanoseconds(10 * 1'000'000'000LL / settings.BaudRate);

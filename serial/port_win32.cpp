@@ -20,9 +20,9 @@
 #include <set>
 
 #include "serial/exceptions.h"
-#include "text/translate.h"
 #include "serial/port_refusal_win32.h"
 #include "serial/port_state_win32.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -98,11 +98,12 @@ std::string OpenFailure(const std::string& name, DWORD error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
-            return Reason(name, Tr("Port", "no such port (the Device Manager lists the ports under "
-                                           "\"Ports (COM & LPT)\")"));
+            return Reason(name, Tr("Port",
+                                   "no such port (the Device Manager lists the ports under "
+                                   "\"Ports (COM & LPT)\")"));
         default:
-            return Reason(name, Taken(error) ? Tr("Port", "in use by another program")
-                                             : SystemText(error));
+            return Reason(
+                name, Taken(error) ? Tr("Port", "in use by another program") : SystemText(error));
     }
 }
 
@@ -350,11 +351,15 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     if (GetFileType(device) != FILE_TYPE_CHAR || !GetCommState(device, &dcb)) {
         return fail(Reason(name, Tr("Port", "not a serial port")));
     }
-    if (!SetupComm(device, 4096, 4096)) return fail(Refused(name, TrNoop("Port", "queue sizes refused: %1")));
+    if (!SetupComm(device, 4096, 4096))
+        return fail(Refused(name, TrNoop("Port", "queue sizes refused: %1")));
     ApplyLineSettings(dcb);
-    if (!SetCommState(device, &dcb)) return fail(Refused(name, TrNoop("Port", "line settings refused: %1")));
-    if (!SetCommTimeouts(handle, NormalTimeoutValues)) return fail(Refused(name, TrNoop("Port", "time-outs refused: %1")));
-    if (!SetCommMask(device, 0)) return fail(Refused(name, TrNoop("Port", "event mask refused: %1")));
+    if (!SetCommState(device, &dcb))
+        return fail(Refused(name, TrNoop("Port", "line settings refused: %1")));
+    if (!SetCommTimeouts(handle, NormalTimeoutValues))
+        return fail(Refused(name, TrNoop("Port", "time-outs refused: %1")));
+    if (!SetCommMask(device, 0))
+        return fail(Refused(name, TrNoop("Port", "event mask refused: %1")));
     PurgeComm(device, PURGE_RXCLEAR | PURGE_TXCLEAR);  // what came before we listened is not ours
     settings = {115200, 8, false, 1, false, true, false};
     timeouts = NormalTimeoutValues;

@@ -7,13 +7,13 @@
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "text/translate.h"
 #include "transfer/block_reader.h"
 #include "transfer/dialogue_line.h"
 #include "transfer/load_command.h"
 #include "transfer/replacing_file.h"
 #include "transfer/transfer_block.h"
 #include "transfer/transfer_steps.h"
-#include "text/translate.h"
 
 const std::string VersionText = "081302";
 
@@ -44,8 +44,9 @@ std::optional<DialogueLine> ReadLine(int port, TransferReport& report,
     while (!line.Ended()) {
         CheckStop(report);
         if (std::chrono::steady_clock::now() >= giveUp) {
-            report.Log(Fill(Tr("Receive", "No line from the source receiver within %1 s; transfer stopped"),
-                            {std::to_string(limit->count())}));
+            report.Log(Fill(
+                Tr("Receive", "No line from the source receiver within %1 s; transfer stopped"),
+                {std::to_string(limit->count())}));
             return std::nullopt;
         }
         char c;
@@ -93,8 +94,8 @@ std::optional<uint32_t> Dialogue(int port, TransferReport& report,
             return AcceptLoadCommand(line, "UPD", Tr("Receive", "Ack Tranfer SVEC mode: %1"),
                                      report);
         } else if (line.Contains("CHDATAIMG")) {
-            return AcceptLoadCommand(line, "1FC",
-                                     Tr("Receive", "Ack Tranfer CHANGHONG mode: %1"), report);
+            return AcceptLoadCommand(line, "1FC", Tr("Receive", "Ack Tranfer CHANGHONG mode: %1"),
+                                     report);
         } else {
             report.Log(line.Shown());
         }
@@ -134,8 +135,8 @@ bool ReceiveBlocks(int port, ReplacingFile& file, uint32_t size, TransferReport&
     report.AnnouncedSize(size);
     const bool created = file.Create();
     for (const std::string& part : file.Removed())
-        report.Log(Fill(Tr("Receive", "Removed \"%1\", left by a receive that never finished"),
-                        {part}));
+        report.Log(
+            Fill(Tr("Receive", "Removed \"%1\", left by a receive that never finished"), {part}));
     if (!created) {
         report.Log(file.Error());
         return false;
@@ -170,12 +171,14 @@ bool ReceiveBlocks(int port, ReplacingFile& file, uint32_t size, TransferReport&
             if (index > 1 && number == static_cast<uint8_t>(index - 1)) {
                 if (GiveUp(++failures, index, report)) return false;
                 SendByte(port, ControlByteAck, report);
-                report.Log(Fill(Tr("Receive", "Block %1 came again; acknowledged, not stored twice"),
-                                {std::to_string(number)}));
+                report.Log(
+                    Fill(Tr("Receive", "Block %1 came again; acknowledged, not stored twice"),
+                         {std::to_string(number)}));
                 continue;
             }
-            report.Log(Fill(Tr("Receive", "Block number %1 came where %2 was expected; transfer stopped"),
-                            {std::to_string(number), std::to_string(expected)}));
+            report.Log(
+                Fill(Tr("Receive", "Block number %1 came where %2 was expected; transfer stopped"),
+                     {std::to_string(number), std::to_string(expected)}));
             return false;
         }
         SendByte(port, ControlByteAck, report);
@@ -246,7 +249,8 @@ void Abandon(ReplacingFile& file, TransferReport& report) {
         return;
     }
     if (!file.Kept().empty()) {
-        report.LogAftermath(Fill(Tr("Receive", "The whole image is kept as \"%1\""), {file.Kept()}));
+        report.LogAftermath(
+            Fill(Tr("Receive", "The whole image is kept as \"%1\""), {file.Kept()}));
     } else if (!file.Discard()) {
         report.LogAftermath(file.Error());
     }

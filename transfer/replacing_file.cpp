@@ -124,13 +124,15 @@ bool ReplacingFile::Examine(bool probe) {
     found_ = replacing::Look(target_);
     switch (found_.kind) {
         case Kind::Folder:
-            return Refuse(Fill(Tr("Receive", "Cannot receive into \"%1\": it is a folder; nothing is stored"),
-                               {shown_}));
+            return Refuse(
+                Fill(Tr("Receive", "Cannot receive into \"%1\": it is a folder; nothing is stored"),
+                     {shown_}));
         case Kind::Unusable:
             return Refuse(Fill(CannotReceiveInto(), {shown_, found_.why}));
         case Kind::InPlace:
             why = replacing::WhyNotWritable(target_, found_);
-            return why.empty() || Fail(Fill(Tr("Receive", "Cannot write \"%1\": %2"), {shown_, why}));
+            return why.empty() ||
+                   Fail(Fill(Tr("Receive", "Cannot write \"%1\": %2"), {shown_, why}));
         case Kind::File:
             why = replacing::WhyNotWritable(target_, found_);
             if (!why.empty())
@@ -152,8 +154,9 @@ bool ReplacingFile::CreatePart(int mode) {
         }
         const int why = errno;
         if (why != EEXIST) {
-            return Refuse(Fill(Tr("Receive", "Cannot create a file in the folder of \"%1\": %2; "
-                                             "nothing is stored"),
+            return Refuse(Fill(Tr("Receive",
+                                  "Cannot create a file in the folder of \"%1\": %2; "
+                                  "nothing is stored"),
                                {shown_, std::strerror(why)}));
         }
     }

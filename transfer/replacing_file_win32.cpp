@@ -4,8 +4,8 @@
 #include <string>
 #include <thread>
 
-#include "serial/windows_api.h"
 #include "journal/file_names.h"
+#include "serial/windows_api.h"
 #include "text/translate.h"
 #include "transfer/replacing_file_system.h"
 

@@ -7,9 +7,9 @@
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "text/translate.h"
 #include "transfer/dialogue_line.h"
 #include "transfer/transfer_block.h"
-#include "text/translate.h"
 #include "transfer/transfer_steps.h"
 
 namespace {
@@ -27,8 +27,9 @@ bool AwaitStartRequest(int port, TransferReport& report,
         CheckStop(report);
         if (std::chrono::steady_clock::now() >= giveUp) {
             if (!collected.Kept().empty()) report.Log(collected.Shown());
-            report.Log(Fill(Tr("Send", "No start request from the boot loader within %1 s; transfer stopped"),
-                            {std::to_string(limit->count())}));
+            report.Log(Fill(
+                Tr("Send", "No start request from the boot loader within %1 s; transfer stopped"),
+                {std::to_string(limit->count())}));
             return false;
         }
         char c;
@@ -79,8 +80,9 @@ bool SendBlock(int port, const TransferBlock& block, uint32_t index, TransferRep
             return false;
         }
         if (++naks == MaxNaks) {
-            report.Log(Fill(Tr("Send", "Block %1 refused %2 times in a row (NAK); transfer stopped"),
-                            {number, std::to_string(MaxNaks)}));
+            report.Log(
+                Fill(Tr("Send", "Block %1 refused %2 times in a row (NAK); transfer stopped"),
+                     {number, std::to_string(MaxNaks)}));
             return false;
         }
         report.Log(Tr("Send", "ERROR in CRC.. Retrie"));
@@ -124,15 +126,19 @@ std::optional<std::string> AwaitPrompt(int port, TransferReport& report) {
     while (!EndsWith(closing, "\r\n>")) {
         if (closing.size() >= ClosingTextLimit) {
             report.Log(closing);
-            report.Log(Fill(Tr("Send", "The boot loader's closing text passed %1 KiB without its prompt; stopped waiting"),
+            report.Log(Fill(Tr("Send",
+                               "The boot loader's closing text passed %1 KiB without its prompt; "
+                               "stopped waiting"),
                             {std::to_string(ClosingTextLimit / 1024)}));
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() - lastByte >=
             std::chrono::seconds(ClosingSilenceSeconds)) {
             if (!closing.empty()) report.Log(closing);
-            report.Log(Fill(Tr("Send", "No prompt from the boot loader: nothing came for %1 s; stopped waiting"),
-                            {std::to_string(ClosingSilenceSeconds)}));
+            report.Log(
+                Fill(Tr("Send",
+                        "No prompt from the boot loader: nothing came for %1 s; stopped waiting"),
+                     {std::to_string(ClosingSilenceSeconds)}));
             return std::nullopt;
         }
         CheckStop(report);

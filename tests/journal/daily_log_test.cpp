@@ -71,14 +71,14 @@ TEST(DailyLog, NamesTheLanguageWhereverItChanges) {
     write(russian, "ru", "five");  // the file last named Russian, though not by this one
     write(english, "en", "six");
     EXPECT_EQ(ReadWholeFile(FileOf(dir.Path(), now)),
-              stamp + " - Trovelin's daily log\n" +               //
-                  stamp + " - Язык: Русский (ru)\n" +              //
-                  stamp + " - one\n" + stamp + " - two\n" +        //
-                  stamp + " - Language: English (en)\n" +          //
-                  stamp + " - three\n" +                          //
-                  stamp + " - Язык: Русский (ru)\n" +              //
-                  stamp + " - four\n" + stamp + " - five\n" +      //
-                  stamp + " - Language: English (en)\n" +          //
+              stamp + " - Trovelin's daily log\n" +            //
+                  stamp + " - Язык: Русский (ru)\n" +          //
+                  stamp + " - one\n" + stamp + " - two\n" +    //
+                  stamp + " - Language: English (en)\n" +      //
+                  stamp + " - three\n" +                       //
+                  stamp + " - Язык: Русский (ru)\n" +          //
+                  stamp + " - four\n" + stamp + " - five\n" +  //
+                  stamp + " - Language: English (en)\n" +      //
                   stamp + " - six\n");
 }
 

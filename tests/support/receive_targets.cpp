@@ -145,7 +145,8 @@ const std::vector<ReceiveTarget>& ReceiveTargets() {
              return "Cannot receive into " + Quoted(chosen) + ": it is a folder; nothing is stored";
          }},
         // Written into as the blocks come, for the program that reads it.
-        {"NamedPipe", Outcome::Stored,
+        {"NamedPipe",
+         Outcome::Stored,
          [](const TempDir& folder) {
              const std::string path = folder.File("pipe");
              Must(mkfifo(path.c_str(), 0600), "mkfifo " + path);
