@@ -25,4 +25,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Transfer</name>
+    <message numerus="yes">
+        <source>[... %n more bytes ...]</source>
+        <translation>
+            <numerusform>[... %n more byte ...]</numerusform>
+            <numerusform>[... %n more bytes ...]</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -493,5 +493,13 @@
         <source>%1; transfer stopped</source>
         <translation>%1; передача остановлена</translation>
     </message>
+    <message numerus="yes">
+        <source>[... %n more bytes ...]</source>
+        <translation>
+            <numerusform>[... ещё %n байт ...]</numerusform>
+            <numerusform>[... ещё %n байта ...]</numerusform>
+            <numerusform>[... ещё %n байт ...]</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

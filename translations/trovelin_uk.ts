@@ -493,5 +493,13 @@
         <source>%1; transfer stopped</source>
         <translation>%1; передачу зупинено</translation>
     </message>
+    <message numerus="yes">
+        <source>[... %n more bytes ...]</source>
+        <translation>
+            <numerusform>[... ще %n байт ...]</numerusform>
+            <numerusform>[... ще %n байти ...]</numerusform>
+            <numerusform>[... ще %n байтів ...]</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
