@@ -30,5 +30,29 @@
             <numerusform>&quot;%1&quot;: %n bytes, SHA-256 %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries were dropped here: the disk was behind</source>
+        <translation>
+            <numerusform>%n entry was dropped here: the disk was behind</numerusform>
+            <numerusform>%n entries were dropped here: the disk was behind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The log file and the record of jobs are not finished: the disk did not answer, %n entries are not written</source>
+        <translation>
+            <numerusform>The log file and the record of jobs are not finished: the disk did not answer, %n entry is not written</numerusform>
+            <numerusform>The log file and the record of jobs are not finished: the disk did not answer, %n entries are not written</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message numerus="yes">
+        <source>[... %n more bytes ...]</source>
+        <translation>
+            <numerusform>[... %n more byte ...]</numerusform>
+            <numerusform>[... %n more bytes ...]</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
