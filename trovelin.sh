@@ -118,7 +118,41 @@ demo() (
     await_link "$dir/ird" && await_link "$dir/source"
 
     if [ "${1:-}" != "--cli" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-        cat <<TEXT
+        # In the language the window will speak when nothing was chosen in it: TROVELIN_LANG,
+        # then the machine's; the captions are the window's in that language.
+        local speaks=${TROVELIN_LANG:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}
+        case "${speaks,,}" in
+        ru*) cat <<TEXT
+Работают два виртуальных ресивера со скоростью линии 115200 бод:
+  $dir/ird      загрузчик ресивера (открыт в окне)
+  $dir/source   рабочий ресивер в режиме «Transfer programm»
+В окне:
+  В бут           загрузчик выдаёт приглашение после 3 ESC: «Connect OK :)»
+  В ресивер       выберите $dir/firmware.img (отметьте «Для SVEC» или «Для CHANGHONG» для других видов)
+  Снести          ресивер отвечает через 5 с: «Erased»
+  Рестарт         ресивер выходит из бут-режима; «В бут» возвращает его
+  Стоп            прерывает загрузку или чтение
+  Файл...         выберите файл, затем $dir/source в списке портов
+                  и нажмите «Из ресивера»
+Закройте окно, чтобы закончить демонстрацию; папка удаляется вместе с ним.
+TEXT
+        ;;
+        uk*) cat <<TEXT
+Працюють два віртуальні ресивери зі швидкістю лінії 115200 бод:
+  $dir/ird      завантажувач ресивера (відкритий у вікні)
+  $dir/source   робочий ресивер у режимі «Transfer programm»
+У вікні:
+  У бут           завантажувач видає запрошення після 3 ESC: «Connect OK :)»
+  У ресивер       виберіть $dir/firmware.img (позначте «Для SVEC» або «Для CHANGHONG» для інших видів)
+  Стерти          ресивер відповідає через 5 с: «Erased»
+  Рестарт         ресивер виходить із бут-режиму; «У бут» повертає його
+  Стоп            перериває завантаження або зчитування
+  Файл...         виберіть файл, потім $dir/source у списку портів
+                  і натисніть «З ресивера»
+Закрийте вікно, щоб завершити демонстрацію; тека видаляється разом із ним.
+TEXT
+        ;;
+        *) cat <<TEXT
 Two virtual receivers are running, paced like a 115200-baud line:
   $dir/ird      a receiver's boot loader (opened in the window)
   $dir/source   a working receiver running "Transfer programm"
@@ -132,6 +166,8 @@ In the window:
                   and click "Load from IRD"
 Close the window to end the demo; the folder goes with it.
 TEXT
+        ;;
+        esac
         build/trovelin "$dir/ird" "$dir/source"
         exit
     fi

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "serial/port.h"
+#include "text/translate.h"
 
 thread_local int32_t TimeoutFlag = 0;
 
@@ -28,8 +29,8 @@ bool InitBoot(int port, ConsoleHost& host) {
     if (!GetCommTimeouts(port, inForce) || !SetCommTimeouts(port, ShortTimeouts)) return false;
     host.ProcessEvents();
 
-    host.Log("PowerOn IRD");
-    host.Log("Waiting 10sec to connect");
+    host.Log(Tr("Console", "PowerOn IRD"));
+    host.Log(Tr("Console", "Waiting 10sec to connect"));
     host.StartTimer1();
     TimeoutFlag = 0;
     PortWriteText(port, "\x1B\r\n");
@@ -40,13 +41,13 @@ bool InitBoot(int port, ConsoleHost& host) {
         host.ProcessEvents();
         char reply;
         if (PortRead(port, &reply, 1) == 1 && reply == Prompt) {
-            host.Log("Connect OK :)");
+            host.Log(Tr("Console", "Connect OK :)"));
             PurgePort(port);
             RestoreNormalTimeouts(port);
             return true;
         }
     }
-    host.Log("Not Connect or TimeOut :(");
+    host.Log(Tr("Console", "Not Connect or TimeOut :("));
     PurgePort(port);
     TimeoutFlag = 0;
     RestoreNormalTimeouts(port);
@@ -60,7 +61,7 @@ bool EraseAll(int port, ConsoleHost& host) {
 bool EraseAllWithin(int port, ConsoleHost& host, int reactionSeconds) {
     TimeoutFlag = 0;
     PortWriteText(port, "ERASEALL\r\n");
-    host.Log("Wait max " + std::to_string(reactionSeconds) + "s..");
+    host.Log(Fill(Tr("Console", "Wait max %1s.."), {std::to_string(reactionSeconds)}));
     host.SetTimer1Interval(2000);
     host.StartTimer1();
     while (Waiting(host))
@@ -72,7 +73,7 @@ bool EraseAllWithin(int port, ConsoleHost& host, int reactionSeconds) {
             host.ProcessEvents();
             return !host.Cancelled();
         });
-    host.Log(erased ? "Erased" : "Error");
+    host.Log(erased ? Tr("Console", "Erased") : Tr("Console", "Error"));
     PurgePort(port);
     RestoreNormalTimeouts(port);
     TimeoutFlag = 0;
@@ -82,5 +83,5 @@ bool EraseAllWithin(int port, ConsoleHost& host, int reactionSeconds) {
 void RestartReceiver(int port, ConsoleHost& host) {
     static const char restart[] = "RESTART\r\n";
     PortWrite(port, restart, sizeof restart - 1);
-    host.Log("Restarting..");
+    host.Log(Tr("Console", "Restarting.."));
 }

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Makes docs/trovelin-window.png again: the window with its frame, as a technician sees it, on a
-# virtual X display, linked to the virtual receiver so that the port indicator is green.
+# virtual X display, linked to the virtual receiver so that the port indicator is green. Given a
+# language (ru, uk), the window in that language, into docs/trovelin-window-LANGUAGE.png.
 #
 # The frame comes from a small window manager (jwm), which honours the window's wishes: fixed
 # size, minimise and close but no maximise button. Without one an X window has no frame at all.
 # Needs the Debian packages xvfb, jwm, x11-apps (xwd), x11-utils (xwininfo) and netpbm
-# (xwdtopnm, pnmtopng), and a build: ./trovelin.sh build. Usage: docs/screenshot.sh [BUILD_DIR]
+# (xwdtopnm, pnmtopng), and a build: ./trovelin.sh build.
+# Usage: docs/screenshot.sh [BUILD_DIR [LANGUAGE]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+language=${2:-en}
 out=docs/trovelin-window.png
+[ "$language" = en ] || out=docs/trovelin-window-$language.png
 
 work=$(mktemp -d)
 pids=()
@@ -66,7 +70,8 @@ await "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
 pids+=($!)
 await "the virtual receiver" test -L "$work/trovelin-demo"
 
-"$build/trovelin" "$work/trovelin-demo" 2>"$work/trovelin.log" &
+# Its own settings: a language chosen in the user's window does not come in.
+XDG_CONFIG_HOME=$work "$build/trovelin" --lang "$language" "$work/trovelin-demo" 2>"$work/trovelin.log" &
 pids+=($!)
 await "the window" sh -c 'xwininfo -name Trovelin | grep -q IsViewable'
 

@@ -23,8 +23,10 @@ class FileAtHand {
     virtual uint64_t Size() const = 0;
     // True when the file is empty or its last byte is a line break.
     virtual bool EndsLine() const = 0;
+    // Its bytes from at, at most count of them; nothing for a FIFO or a device.
+    virtual std::string Read(uint64_t at, size_t count) const = 0;
     // Its first bytes, at most limit of them.
-    virtual std::string Head(size_t limit) const = 0;
+    std::string Head(size_t limit) const { return Read(0, limit); }
 };
 
 // What to append to the file as found; empty for nothing.

@@ -7,11 +7,13 @@
 #include <cstring>
 
 #include "journal/append_write.h"
+#include "text/translate.h"
 
 namespace {
 
+// what: a text of the catalogue with the file's name (%1) and the system's reason (%2).
 bool Fail(const char* what, const std::string& path, int error, std::string& why) {
-    why = std::string("cannot ") + what + " \"" + path + "\": " + std::strerror(error);
+    why = Fill(Tr("Journal", what), {path, std::strerror(error)});
     return false;
 }
 
@@ -24,10 +26,7 @@ class PosixFile : public FileAtHand {
         return Regular() ? static_cast<uint64_t>(status_.st_size) : 0;
     }
     bool EndsLine() const override { return Size() == 0 || Read(Size() - 1, 1) == "\n"; }
-    std::string Head(size_t limit) const override { return Read(0, limit); }
-
-  private:
-    std::string Read(uint64_t at, size_t count) const {
+    std::string Read(uint64_t at, size_t count) const override {
         if (!Regular()) return {};
         std::string bytes(count, '\0');
         size_t got = 0;
@@ -42,6 +41,7 @@ class PosixFile : public FileAtHand {
         return bytes;
     }
 
+  private:
     const int fd_;
     const struct stat status_;
 };
@@ -71,7 +71,7 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
     const bool special = stat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode);
     const int fd =
         open(path.c_str(), (special ? O_WRONLY : O_RDWR) | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail("open", path, errno, why);
+    if (fd < 0) return Fail(TrNoop("Journal", "cannot open \"%1\": %2"), path, errno, why);
 
     struct stat status {};
     bool locked = false;
@@ -89,11 +89,12 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
     const std::string text = compose(file);
     bool written = WriteAll(fd, text);
     if (!written) {
-        Fail("write to", path, errno, why);
+        Fail(TrNoop("Journal", "cannot write to \"%1\": %2"), path, errno, why);
         // The text's beginning, cut off again, while the lock still keeps other writers out.
         if (locked) ftruncate(fd, static_cast<off_t>(file.Size()));
     }
     // Closing also lets the lock go.
-    if (close(fd) != 0 && written) written = Fail("write to", path, errno, why);
+    if (close(fd) != 0 && written)
+        written = Fail(TrNoop("Journal", "cannot write to \"%1\": %2"), path, errno, why);
     return written;
 }

@@ -4,9 +4,11 @@
 
 #include "journal/append_write.h"
 #include "journal/wide_text_win32.h"
+#include "text/translate.h"
 
 namespace {
 
+// what: a text of the catalogue with the file's name (%1) and the system's reason (%2).
 bool Fail(const char* what, const std::string& path, DWORD code, std::string& why) {
     wchar_t text[512] = L"";
     FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
@@ -15,7 +17,7 @@ bool Fail(const char* what, const std::string& path, DWORD code, std::string& wh
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
                                reason.back() == '.' || reason.back() == ' '))
         reason.pop_back();
-    why = std::string("cannot ") + what + " \"" + path + "\": " + reason;
+    why = Fill(Tr("Journal", what), {path, reason});
     return false;
 }
 
@@ -27,10 +29,7 @@ class Win32File : public FileAtHand {
     bool Regular() const override { return regular_; }
     uint64_t Size() const override { return size_; }
     bool EndsLine() const override { return size_ == 0 || Read(size_ - 1, 1) == "\n"; }
-    std::string Head(size_t limit) const override { return Read(0, limit); }
-
-  private:
-    std::string Read(uint64_t at, size_t count) const {
+    std::string Read(uint64_t at, size_t count) const override {
         if (!regular_) return {};
         std::string bytes(count, '\0');
         size_t got = 0;
@@ -48,6 +47,7 @@ class Win32File : public FileAtHand {
         return bytes;
     }
 
+  private:
     const HANDLE file_;
     const bool regular_;
     const uint64_t size_;
@@ -89,7 +89,8 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
     HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return Fail("open", path, GetLastError(), why);
+    if (file == INVALID_HANDLE_VALUE)
+        return Fail(TrNoop("Journal", "cannot open \"%1\": %2"), path, GetLastError(), why);
 
     const bool regular = GetFileType(file) == FILE_TYPE_DISK;
     OVERLAPPED place = LockPlace();
@@ -97,7 +98,7 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
     const bool locked = regular && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place);
     LARGE_INTEGER size{};
     if (regular && !GetFileSizeEx(file, &size)) {
-        Fail("open", path, GetLastError(), why);
+        Fail(TrNoop("Journal", "cannot open \"%1\": %2"), path, GetLastError(), why);
         CloseHandle(file);
         return false;
     }
@@ -106,7 +107,7 @@ bool AppendWhole(const std::string& path, const ComposeText& compose, std::strin
     const std::string text = compose(found);
     const bool written = WriteAll(file, text, regular);
     if (!written) {
-        Fail("write to", path, GetLastError(), why);
+        Fail(TrNoop("Journal", "cannot write to \"%1\": %2"), path, GetLastError(), why);
         // The text's beginning, cut off again, while the lock still keeps other writers out.
         if (locked && SetFilePointerEx(file, size, nullptr, FILE_BEGIN)) SetEndOfFile(file);
     }

@@ -7,6 +7,8 @@
 
 #include "journal/append_write.h"
 #include "journal/state_folder.h"
+#include "text/language.h"
+#include "text/translate.h"
 
 namespace fs = std::filesystem;
 using std::chrono::days;
@@ -32,6 +34,50 @@ bool WrittenByUs(const fs::path& path, const std::string& day) {
            head.compare(19, after.size(), after) == 0;
 }
 
+// The language that a line of the file names ("... - Language: Русский (ru)", in any language:
+// its native name and code end it); empty when it names none.
+std::string LanguageOfLine(std::string_view line) {
+    const std::string_view mark = " - ";
+    if (line.size() < 19 + mark.size() || line.substr(19, mark.size()) != mark) return {};
+    for (const LanguageInfo& language : Languages()) {
+        const std::string end = std::string(language.nativeName) + " (" + language.code + ")";
+        if (line.ends_with(end)) return language.code;
+    }
+    return {};
+}
+
+// The language that the file's last language line names; empty when none does. Read from the
+// end back, a larger piece each time, since the line is usually near the end.
+std::string LastNamedLanguage(const FileAtHand& file) {
+    const uint64_t size = file.Size();
+    for (uint64_t piece = 16 * 1024;; piece *= 4) {
+        const uint64_t from = size > piece ? size - piece : 0;
+        const std::string text = file.Read(from, static_cast<size_t>(size - from));
+        // The piece's first line is whole only at the file's start.
+        const size_t first = from == 0 ? 0 : text.find('\n') + 1;
+        for (size_t end = text.size(); end > first && end != std::string::npos;) {
+            const size_t start = text.rfind('\n', end - 1);
+            const size_t begin = start == std::string::npos ? 0 : start + 1;
+            if (begin < first) break;
+            const std::string named =
+                LanguageOfLine(std::string_view(text).substr(begin, end - begin));
+            if (!named.empty()) return named;
+            if (start == std::string::npos) break;
+            end = start;
+        }
+        if (from == 0) return {};
+    }
+}
+
+std::string LanguageLine() {
+    const std::string& code = CurrentLanguage();
+    for (const LanguageInfo& language : Languages()) {
+        if (code == language.code)
+            return Fill(Tr("Journal", "Language: %1 (%2)"), {language.nativeName, language.code});
+    }
+    return {};
+}
+
 }  // namespace
 
 bool DailyLog::Write(const std::string& port, const std::string& text, WallClock::time_point when,
@@ -41,7 +87,7 @@ bool DailyLog::Write(const std::string& port, const std::string& text, WallClock
         std::error_code error;
         fs::create_directories(PathOf(folder_), error);
         if (error) {
-            why = "cannot create \"" + folder_ + "\": " + error.message();
+            why = Fill(Tr("Journal", "cannot create \"%1\": %2"), {folder_, error.message()});
             return false;
         }
         day_ = day;
@@ -53,13 +99,39 @@ bool DailyLog::Write(const std::string& port, const std::string& text, WallClock
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         entry += prefix + text.substr(start, end - start) + "\n";
     entry += prefix + text.substr(start) + "\n";
+    // The file names the language of the entries that follow whenever it changes: several
+    // programs, each in its own language, may write the day's file.
+    const std::string& language = CurrentLanguage();
+    uint64_t end = 0;
     const auto compose = [&](const FileAtHand& file) {
-        if (file.Regular() && file.Size() == 0)
-            return StampText(when) + AfterFirstStamp() + "\n" + entry;
-        // A file that someone ended without a line break: the entry still gets lines of its own.
-        return (file.EndsLine() ? "" : "\n") + entry;
+        std::string text;
+        if (file.Regular() && file.Size() == 0) {
+            text = StampText(when) + AfterFirstStamp() + "\n";
+        } else if (!file.EndsLine()) {
+            // A file that someone ended without a line break: the entry still gets lines of its
+            // own.
+            text = "\n";
+        }
+        // A FIFO or a device gets the entries only, as it gets no first line. Where what this
+        // program wrote last still ends the file, the language it named is the last.
+        if (file.Regular()) {
+            const std::string named = file.Size() == end_ && day == namedDay_ ? named_
+                                      : file.Size() > 0 ? LastNamedLanguage(file)
+                                                        : "";
+            if (named != language) text += StampText(when) + " - " + LanguageLine() + "\n";
+        }
+        text += entry;
+        end = file.Size() + text.size();
+        return text;
     };
-    return AppendWhole(TextOf(PathOf(folder_) / (day + ".log")), compose, why);
+    if (!AppendWhole(TextOf(PathOf(folder_) / (day + ".log")), compose, why)) {
+        namedDay_.clear();
+        return false;
+    }
+    named_ = language;
+    namedDay_ = day;
+    end_ = end;
+    return true;
 }
 
 // A file goes only when it is ours (a day's name and our first line; a folder chosen with

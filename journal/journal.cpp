@@ -9,10 +9,7 @@
 #include "journal/daily_log.h"
 #include "journal/quiet_thread.h"
 #include "journal/state_folder.h"
-
-namespace {
-const std::string Kept = "The log file and the record of jobs ";
-}  // namespace
+#include "text/translate.h"
 
 struct Journal::Entry {
     bool isRow = false;  // a record's row, else a log line
@@ -78,11 +75,12 @@ void Journal::Shared::Run() {
 void Journal::Shared::Write(const Entry& entry) {
     std::string why;
     bool written = !folder.empty();
-    if (!written) why = "no folder for them (" + NoStateFolderReason() + ")";
+    if (!written) why = Fill(Tr("Journal", "no folder for them (%1)"), {NoStateFolderReason()});
     // Whoever reads the file later learns where its gap is.
     if (written && entry.droppedBefore > 0) {
-        const std::string gap = std::to_string(entry.droppedBefore) +
-                                " entries were dropped here: the disk was behind";
+        const long long dropped = static_cast<long long>(entry.droppedBefore);
+        const std::string gap =
+            TrN("Journal", "%n entries were dropped here: the disk was behind", nullptr, dropped);
         written = log.Write({}, gap, entry.when, why);
     }
     if (written) {
@@ -91,14 +89,14 @@ void Journal::Shared::Write(const Entry& entry) {
     }
     if (!written && !toldFailed) {
         toldFailed = true;
-        Tell(Kept + "are not kept: " + why);
+        Tell(Fill(Tr("Journal", "The log file and the record of jobs are not kept: %1"), {why}));
     }
 }
 
 bool Journal::Shared::WriteRow(const CsvRowFields& row, std::string& why) {
     std::error_code error;
     if (std::filesystem::create_directories(PathOf(folder), error); error) {
-        why = "cannot create \"" + folder + "\": " + error.message();
+        why = Fill(Tr("Journal", "cannot create \"%1\": %2"), {folder, error.message()});
         return false;
     }
     std::string note;
@@ -136,8 +134,11 @@ Journal::~Journal() {
         shared_->queue.size() + (shared_->busy ? 1 : 0) + shared_->droppedInAll;
     lock.unlock();
     writer_.detach();
-    shared_->Tell(Kept + "are not finished: the disk did not answer, " + std::to_string(lost) +
-                  " entries are not written");
+    const long long unwritten = static_cast<long long>(lost);
+    shared_->Tell(TrN("Journal",
+                      "The log file and the record of jobs are not finished: the disk did not "
+                      "answer, %n entries are not written",
+                      nullptr, unwritten));
     std::lock_guard silence(shared_->problemMutex);
     shared_->problem = nullptr;
 }
@@ -165,6 +166,7 @@ void Journal::Queue(Entry entry) {
         }
     }
     if (tellBehind)
-        shared_->Tell(Kept + "are behind: the disk does not keep up, and entries are dropped "
-                             "until it does");
+        shared_->Tell(Tr("Journal",
+                         "The log file and the record of jobs are behind: the disk does "
+                         "not keep up, and entries are dropped until it does"));
 }

@@ -8,6 +8,7 @@
 #include "journal/append_write.h"
 #include "journal/state_folder.h"
 #include "serial/port_info.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -93,8 +94,6 @@ CsvRowFields RecordRow(const JobRecord& r) {
 bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::string& note,
                   std::string& why) {
     const std::string first = RecordsFile(stateFolder);
-    const std::string other = "\"" + first + "\" has other columns than this version of Trovelin "
-                              "writes: the jobs are recorded ";
     for (int number = 1; number <= LastRecordsFile; ++number) {
         const std::string path = RecordsFile(stateFolder, number);
         bool elsewhere = false;
@@ -108,7 +107,10 @@ bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::
             if (header == EarlierRecordFields())
                 return CsvRow(UnderColumns(header, row)).insert(0, start);
             if (HasEvery(header, RecordFields()) && number == 1) {
-                note = other + "under its columns";
+                note = Fill(Tr("Journal",
+                               "\"%1\" has other columns than this version of Trovelin "
+                               "writes: the jobs are recorded under its columns"),
+                            {first});
                 return CsvRow(UnderColumns(header, row)).insert(0, start);
             }
             elsewhere = true;
@@ -116,12 +118,18 @@ bool AppendRecord(const std::string& stateFolder, const CsvRowFields& row, std::
         };
         if (!AppendWhole(path, compose, why)) return false;
         if (elsewhere) continue;
-        if (number > 1) note = other + "in \"" + path + "\" beside it";
+        if (number > 1) {
+            note = Fill(Tr("Journal",
+                           "\"%1\" has other columns than this version of Trovelin "
+                           "writes: the jobs are recorded in \"%2\" beside it"),
+                        {first, path});
+        }
         return true;
     }
-    why = "\"" + first + "\" and the files beside it up to \"" +
-          RecordsFile(stateFolder, LastRecordsFile) +
-          "\" all have other columns than this version of Trovelin writes";
+    why = Fill(Tr("Journal",
+                  "\"%1\" and the files beside it up to \"%2\" all have other columns "
+                  "than this version of Trovelin writes"),
+               {first, RecordsFile(stateFolder, LastRecordsFile)});
     return false;
 }
 

@@ -24,7 +24,9 @@ std::string Sha256OfFile(const std::string& path, uint64_t& size, std::string& w
     // A UTF-8 path, as the window gives it on Windows too.
     std::ifstream in(PathOf(path), std::ios::binary);
     if (!in) {
-        why = "cannot read \"" + path + "\" for its SHA-256: " + std::strerror(errno);
+        const int error = errno;
+        why = Fill(Tr("Journal", "cannot read \"%1\" for its SHA-256: %2"),
+                   {path, std::strerror(error)});
         return {};
     }
     Sha256 hash;
@@ -36,11 +38,11 @@ std::string Sha256OfFile(const std::string& path, uint64_t& size, std::string& w
         size += static_cast<uint64_t>(in.gcount());
     }
     if (in.bad()) {
-        why = "cannot read \"" + path + "\" for its SHA-256";
+        why = Fill(Tr("Journal", "cannot read \"%1\" for its SHA-256"), {path});
         return {};
     }
     std::string digest = hash.HexDigest();
-    if (digest.empty()) why = "the system's SHA-256 failed for \"" + path + "\"";
+    if (digest.empty()) why = Fill(Tr("Journal", "the system's SHA-256 failed for \"%1\""), {path});
     return digest;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "journal/state_folder.h"
+#include "text/translate.h"
 
 // The XDG base directory rules: a relative XDG_STATE_HOME is to be ignored.
 std::string DefaultStateFolder() {
@@ -12,7 +13,7 @@ std::string DefaultStateFolder() {
 }
 
 std::string NoStateFolderReason() {
-    return "neither HOME nor TROVELIN_STATE_DIR is set";
+    return Tr("Journal", "neither HOME nor TROVELIN_STATE_DIR is set");
 }
 
 std::string EnvironmentText(const char* name) {

@@ -6,6 +6,7 @@
 
 #include "journal/state_folder.h"
 #include "journal/wide_text_win32.h"
+#include "text/translate.h"
 
 // LOCALAPPDATA, else the folder it names when a program was started without it.
 std::string DefaultStateFolder() {
@@ -20,7 +21,7 @@ std::string DefaultStateFolder() {
 }
 
 std::string NoStateFolderReason() {
-    return "neither LOCALAPPDATA nor TROVELIN_STATE_DIR is set";
+    return Tr("Journal", "neither LOCALAPPDATA nor TROVELIN_STATE_DIR is set");
 }
 
 // The wide form: getenv gives the ANSI code page's reading, which loses every other letter.

@@ -2,6 +2,7 @@
 // normal time-outs back, and the text forms of the transfers.
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "text/translate.h"
 
 int PortHandle = InvalidHandle;
 LineSettings PortSettings{};
@@ -9,9 +10,9 @@ CommTimeouts NormalTimeouts{};
 
 void RestoreNormalTimeouts(int handle) {
     CommTimeouts timeouts;
-    if (!GetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
+    if (!GetCommTimeouts(handle, timeouts)) throw Exception(Tr("Port", "Com timeout not set!"));
     timeouts = NormalTimeoutValues;
-    if (!SetCommTimeouts(handle, timeouts)) throw Exception("Com timeout not set!");
+    if (!SetCommTimeouts(handle, timeouts)) throw Exception(Tr("Port", "Com timeout not set!"));
 }
 
 uint32_t PortWriteText(int handle, const std::string& text) {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "text/translate.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,8 +58,9 @@ std::vector<PortHolder> PortHolders(const std::string& device, const std::string
 }
 
 std::string HolderText(const PortHolder& holder) {
-    std::string text = (holder.name.empty() ? "a program" : holder.name) + " (process " +
-                       std::to_string(holder.pid) + ")";
-    if (holder.name == "ModemManager") text += ", the modem manager";
-    return text;
+    const std::string pid = std::to_string(holder.pid);
+    if (holder.name.empty()) return Fill(Tr("Port", "a program (process %1)"), {pid});
+    if (holder.name == "ModemManager")
+        return Fill(Tr("Port", "%1 (process %2), the modem manager"), {holder.name, pid});
+    return Fill(Tr("Port", "%1 (process %2)"), {holder.name, pid});
 }

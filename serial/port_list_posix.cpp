@@ -17,6 +17,7 @@
 #include "serial/exceptions.h"
 #include "serial/natural_order.h"
 #include "serial/port.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool IsUsbAdapter(const std::string& name) {
 void ListComPorts(std::vector<std::string>& list, const std::string& sysClassTty,
                   const std::string& devDir) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(sysClassTty.c_str()), closedir);
-    if (!dir) throw EIntError("Error get com port list");
+    if (!dir) throw EIntError(Tr("Ports", "Error get com port list"));
 
     std::vector<std::string> names;
     while (dirent* entry = readdir(dir.get())) {

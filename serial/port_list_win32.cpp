@@ -10,6 +10,7 @@
 #include "serial/exceptions.h"
 #include "serial/natural_order.h"
 #include "serial/port.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void ListComPorts(std::vector<std::string>& list, HKEY root, const char* path) {
     HKEY opened = nullptr;
     LONG status = RegOpenKeyExA(root, path, 0, KEY_QUERY_VALUE, &opened);
     if (status == ERROR_FILE_NOT_FOUND) return;  // made by Windows once a serial port exists
-    if (status != ERROR_SUCCESS) throw EIntError("Error get com port list");
+    if (status != ERROR_SUCCESS) throw EIntError(Tr("Ports", "Error get com port list"));
     Key key(opened);
 
     std::vector<std::string> names;
@@ -38,7 +39,7 @@ void ListComPorts(std::vector<std::string>& list, HKEY root, const char* path) {
                                reinterpret_cast<BYTE*>(data), &dataSize);
         if (status == ERROR_NO_MORE_ITEMS) break;
         if (status == ERROR_MORE_DATA) continue;  // no port name is that long
-        if (status != ERROR_SUCCESS) throw EIntError("Error get com port list");
+        if (status != ERROR_SUCCESS) throw EIntError(Tr("Ports", "Error get com port list"));
         if (type == REG_SZ && data[0] != '\0') names.emplace_back(data);
     }
     std::sort(names.begin(), names.end(), NaturalLess);

@@ -17,6 +17,8 @@
 #include <set>
 #include <thread>
 
+#include "text/translate.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -208,8 +210,8 @@ std::string RemovalHint(const std::string& path, const struct stat& lock) {
     const bool mayRemove =
         access(folder.c_str(), W_OK | X_OK) == 0 && stat(folder.c_str(), &status) == 0 &&
         (!(status.st_mode & S_ISVTX) || lock.st_uid == user || status.st_uid == user || user == 0);
-    return "if no program is using the port, remove its left-over lock: " +
-           std::string(mayRemove ? "rm " : "sudo rm ") + path;
+    return Fill(Tr("Port", "if no program is using the port, remove its left-over lock: %1"),
+                {(mayRemove ? "rm " : "sudo rm ") + path});
 }
 
 enum class Verdict { Holds, Stale };
@@ -218,21 +220,26 @@ Verdict Judge(const ExistingLock& lock, const std::string& path, const Device& d
               std::string& why) {
     if (lock.pid == 0) {
         if (!lock.Young()) return Verdict::Stale;
-        why = "being taken by another program (its lock " + path +
-              " names no process yet); try again in a few seconds";
+        why = Fill(Tr("Port",
+                      "being taken by another program (its lock %1 names no process yet); "
+                      "try again in a few seconds"),
+                   {path});
         return Verdict::Holds;
     }
     if (lock.pid == getpid()) {
         if (!held.count(path)) return Verdict::Stale;  // an earlier process with this ID left it
-        why = "already open in this program";
+        why = Tr("Port", "already open in this program");
         return Verdict::Holds;
     }
     // EPERM: alive, another user's.
     if ((kill(lock.pid, 0) != 0 && errno == ESRCH) || HasEnded(lock.pid)) return Verdict::Stale;
     if (!lock.Young() && HasOpen(lock.pid, device) == Has::No) return Verdict::Stale;
     const std::string name = ProcessName(lock.pid);
-    why = "in use by another program (process " + std::to_string(lock.pid) +
-          (name.empty() ? "" : ", " + name) + "); " + RemovalHint(path, lock.status);
+    const std::string pid = std::to_string(lock.pid);
+    why = name.empty() ? Fill(Tr("Port", "in use by another program (process %1); %2"),
+                              {pid, RemovalHint(path, lock.status)})
+                       : Fill(Tr("Port", "in use by another program (process %1, %2); %3"),
+                              {pid, name, RemovalHint(path, lock.status)});
     return Verdict::Holds;
 }
 
@@ -350,14 +357,14 @@ Outcome TakeIn(const std::string& folder, const Device& device, std::string& why
             case ExistingLock::Moved:
                 continue;
             case ExistingLock::Busy:
-                why = "in use by another program (it keeps " + path + " locked)";
+                why = Fill(Tr("Port", "in use by another program (it keeps %1 locked)"), {path});
                 return Outcome::Refused;
             case ExistingLock::Unreadable:
-                why = "its lock " + path +
-                      (S_ISREG(lock.status.st_mode)
-                           ? " cannot be read (" + std::string(std::strerror(lock.error)) + ")"
-                           : " is no lock file") +
-                      "; " + RemovalHint(path, lock.status);
+                why = S_ISREG(lock.status.st_mode)
+                          ? Fill(Tr("Port", "its lock %1 cannot be read (%2); %3"),
+                                 {path, std::strerror(lock.error), RemovalHint(path, lock.status)})
+                          : Fill(Tr("Port", "its lock %1 is no lock file; %2"),
+                                 {path, RemovalHint(path, lock.status)});
                 return Outcome::Refused;
             case ExistingLock::Present:
                 if (Judge(lock, path, device, why) == Verdict::Holds) return Outcome::Refused;
@@ -374,7 +381,9 @@ Outcome TakeIn(const std::string& folder, const Device& device, std::string& why
                 break;
         }
     }
-    why = "its lock " + path + " keeps changing (programs keep taking and dropping the port)";
+    why =
+        Fill(Tr("Port", "its lock %1 keeps changing (programs keep taking and dropping the port)"),
+             {path});
     return Outcome::Refused;
 }
 

@@ -18,6 +18,7 @@
 #include "serial/exceptions.h"
 #include "serial/port_holders.h"
 #include "serial/port_state_posix.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using std::chrono::milliseconds;
 PortRegistry<PortState> registry;
 
 std::string Reason(const std::string& name, const std::string& what) {
-    return "Cannot open port \"" + name + "\": " + what;
+    return Fill(Tr("Port", "Cannot open port \"%1\": %2"), {name, what});
 }
 
 // The name of the group the device node belongs to (dialout on Debian, uucp on Arch), or empty
@@ -46,8 +47,10 @@ std::string SystemReason(const std::string& name, int error) {
     std::string text = Reason(name, std::strerror(error));
     if (error == EACCES || error == EPERM) {
         if (const std::string group = NodeGroup(name); !group.empty()) {
-            text += " (your user needs to be in the " + group + " group: sudo usermod -aG " +
-                    group + " $USER, then log in again)";
+            text = Fill(Tr("Port",
+                           "%1 (your user needs to be in the %2 group: sudo usermod -aG %2 "
+                           "$USER, then log in again)"),
+                        {text, group});
         }
     }
     return text;
@@ -190,24 +193,25 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
         return false;
     };
     handle = InvalidHandle;
-    if (name.empty()) return fail(Reason(name, "no port name given"));
+    if (name.empty()) return fail(Reason(name, Tr("Port", "no port name given")));
     // Before the open: a held port learns nothing of us, not even raised lines.
     PortLock lock;
     std::string held;
     if (!lock.Take(name, held)) return fail(Reason(name, held));
     if (const std::string holders = OtherHolders(name); !holders.empty())
-        return fail(Reason(name, "in use by " + holders));
+        return fail(Reason(name, Fill(Tr("Port", "in use by %1"), {holders})));
     int fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return fail(errno == EBUSY ? Reason(name, "in use by another program")
-                                   : SystemReason(name, errno));
+        const int error = errno;
+        return fail(error == EBUSY ? Reason(name, Tr("Port", "in use by another program"))
+                                   : SystemReason(name, error));
     }
     // Another program, or this one, holding the port is a failed open, as if the device
     // had refused us: nothing of ours stays open.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int error = errno;
         close(fd);
-        return fail(error == EWOULDBLOCK ? Reason(name, "in use by another program")
+        return fail(error == EWOULDBLOCK ? Reason(name, Tr("Port", "in use by another program"))
                                          : SystemReason(name, error));
     }
     if (ioctl(fd, TIOCEXCL) != 0 && !NoModemLines(errno)) {
@@ -220,12 +224,16 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     registry.Add(fd, port);
     handle = fd;
 
-    if (!isatty(fd)) return fail(Reason(name, "not a serial port"));
+    if (!isatty(fd)) return fail(Reason(name, Tr("Port", "not a serial port")));
     if (!Configure(fd)) {
-        return fail(Reason(name, std::string("line settings refused: ") + std::strerror(errno)));
+        const int error = errno;
+        return fail(
+            Reason(name, Fill(Tr("Port", "line settings refused: %1"), {std::strerror(error)})));
     }
     if (!SetModemLines(fd)) {
-        return fail(Reason(name, std::string("modem lines refused: ") + std::strerror(errno)));
+        const int error = errno;
+        return fail(
+            Reason(name, Fill(Tr("Port", "modem lines refused: %1"), {std::strerror(error)})));
     }
     settings = {115200, 8, false, 1, false, true, false};
     port->byteTime = std::chrono::nanoseconds(10 * 1'000'000'000LL / settings.BaudRate);

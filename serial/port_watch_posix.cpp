@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "serial/port_watch.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -39,19 +40,19 @@ struct PortWatch::Impl {
 
     bool Open() {
         context = udev_new();
-        if (!context) return Fail("libudev cannot start");
+        if (!context) return Fail(Tr("Ports", "libudev cannot start"));
         monitor = udev_monitor_new_from_netlink(context, UdevDaemonRuns() ? "udev" : "kernel");
-        if (!monitor) return Fail("the system gives no device events here");
+        if (!monitor) return Fail(Tr("Ports", "the system gives no device events here"));
         udev_monitor_filter_add_match_subsystem_devtype(monitor, "tty", nullptr);
         if (udev_monitor_enable_receiving(monitor) < 0)
-            return Fail("the system gives no device events here");
+            return Fail(Tr("Ports", "the system gives no device events here"));
         wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (wake < 0) return Fail(std::strerror(errno));
         return true;
     }
 
     bool Fail(const std::string& reason) {
-        why = "the port list is not followed: " + reason;
+        why = Fill(Tr("Ports", "the port list is not followed: %1"), {reason});
         return false;
     }
 

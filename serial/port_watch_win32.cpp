@@ -6,6 +6,7 @@
 
 #include "serial/port_events_win32.h"
 #include "serial/port_watch.h"
+#include "text/translate.h"
 
 #include <dbt.h>  // after <windows.h>, which it needs
 
@@ -83,7 +84,8 @@ PortWatch::PortWatch(std::function<void()> changed) : impl_(std::make_unique<Imp
     impl_->watching = came.get();
     if (!impl_->watching) {
         impl_->thread.join();
-        impl_->why = "the port list is not followed: Windows refused its device notifications";
+        impl_->why = Fill(Tr("Ports", "the port list is not followed: %1"),
+                          {Tr("Ports", "Windows refused its device notifications")});
     }
 }
 

@@ -22,6 +22,7 @@
 #include "serial/exceptions.h"
 #include "serial/port_refusal_win32.h"
 #include "serial/port_state_win32.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -32,16 +33,27 @@ PortRegistry<PortState> registry;
 std::atomic<int> nextHandle{1};
 
 std::string Reason(const std::string& name, const std::string& what) {
-    return "Cannot open port \"" + name + "\": " + what;
+    return Fill(Tr("Port", "Cannot open port \"%1\": %2"), {name, what});
 }
 
-// The system's own words for an error, without the closing full stop and line break.
+// The system's own words for an error, in UTF-8 (in the user's language, which the ANSI code
+// page would garble), without the closing full stop and line break.
 std::string SystemText(DWORD error) {
-    char* text = nullptr;
-    DWORD length = FormatMessageA(
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string result = length ? std::string(text, length) : "error " + std::to_string(error);
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string result;
+    const int size = length ? WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length),
+                                                  nullptr, 0, nullptr, nullptr)
+                            : 0;
+    if (size > 0) {
+        result.resize(static_cast<size_t>(size));
+        WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), result.data(), size,
+                            nullptr, nullptr);
+    } else {
+        result = "error " + std::to_string(error);
+    }
     LocalFree(text);
     while (!result.empty() &&
            (std::isspace(static_cast<unsigned char>(result.back())) || result.back() == '.')) {
@@ -86,16 +98,19 @@ std::string OpenFailure(const std::string& name, DWORD error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
-            return Reason(name,
-                          "no such port (the Device Manager lists the ports under \"Ports "
-                          "(COM & LPT)\")");
+            return Reason(name, Tr("Port",
+                                   "no such port (the Device Manager lists the ports under "
+                                   "\"Ports (COM & LPT)\")"));
         default:
-            return Reason(name, Taken(error) ? "in use by another program" : SystemText(error));
+            return Reason(
+                name, Taken(error) ? Tr("Port", "in use by another program") : SystemText(error));
     }
 }
 
+// what: a text of the catalogue with the system's reason as %1.
 std::string Refused(const std::string& name, const char* what) {
-    return Reason(name, std::string(what) + " refused: " + SystemText(GetLastError()));
+    const DWORD error = GetLastError();
+    return Reason(name, Fill(Tr("Port", what), {SystemText(error)}));
 }
 
 // A device name such as COM3 or COM10 is opened as \\.\COM10, since only COM1 to COM9 open by
@@ -322,7 +337,7 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
         return false;
     };
     handle = InvalidHandle;
-    if (name.empty()) return fail(Reason(name, "no port name given"));
+    if (name.empty()) return fail(Reason(name, Tr("Port", "no port name given")));
     HANDLE device = CreateFileA(DevicePath(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
     const DWORD error = device == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
@@ -334,13 +349,17 @@ bool OpenPort(int& handle, const std::string& name, CommTimeouts& timeouts, Line
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
     if (GetFileType(device) != FILE_TYPE_CHAR || !GetCommState(device, &dcb)) {
-        return fail(Reason(name, "not a serial port"));
+        return fail(Reason(name, Tr("Port", "not a serial port")));
     }
-    if (!SetupComm(device, 4096, 4096)) return fail(Refused(name, "queue sizes"));
+    if (!SetupComm(device, 4096, 4096))
+        return fail(Refused(name, TrNoop("Port", "queue sizes refused: %1")));
     ApplyLineSettings(dcb);
-    if (!SetCommState(device, &dcb)) return fail(Refused(name, "line settings"));
-    if (!SetCommTimeouts(handle, NormalTimeoutValues)) return fail(Refused(name, "time-outs"));
-    if (!SetCommMask(device, 0)) return fail(Refused(name, "event mask"));
+    if (!SetCommState(device, &dcb))
+        return fail(Refused(name, TrNoop("Port", "line settings refused: %1")));
+    if (!SetCommTimeouts(handle, NormalTimeoutValues))
+        return fail(Refused(name, TrNoop("Port", "time-outs refused: %1")));
+    if (!SetCommMask(device, 0))
+        return fail(Refused(name, TrNoop("Port", "event mask refused: %1")));
     PurgeComm(device, PURGE_RXCLEAR | PURGE_TXCLEAR);  // what came before we listened is not ours
     settings = {115200, 8, false, 1, false, true, false};
     timeouts = NormalTimeoutValues;

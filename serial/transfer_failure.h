@@ -2,11 +2,13 @@
 #pragma once
 
 #include "serial/exceptions.h"
+#include "text/translate.h"
 
 enum class Direction { Write, Read };
 
-inline const char* RefusalText(Direction direction) {
-    return direction == Direction::Write ? "Error write to com port" : "ReadFailed";
+inline std::string RefusalText(Direction direction) {
+    return direction == Direction::Write ? Tr("Port", "Error write to com port")
+                                         : Tr("Port", "ReadFailed");
 }
 
 // The port refused the transfer (the handle is not an open port).

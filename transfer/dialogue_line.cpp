@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "text/translate.h"
+
 namespace {
 
 constexpr size_t LastKept = 16;
@@ -43,6 +45,7 @@ bool DialogueLine::Contains(std::string_view text) const {
 std::string DialogueLine::Shown() const {
     if (!Cut()) return kept_;
     const size_t last = std::min(leftOut_, last_.size());
-    return kept_ + "[... " + std::to_string(leftOut_ - last) + " more bytes ...]" +
+    const long long between = static_cast<long long>(leftOut_ - last);
+    return kept_ + TrN("Transfer", "[... %n more bytes ...]", nullptr, between) +
            last_.substr(last_.size() - last);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "journal/file_names.h"
+#include "text/translate.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -69,6 +70,13 @@ bool UnreadPipe(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+const char* const CannotWrite = TrNoop("Transfer", "Cannot write \"%1\": %2");
+const char* const CannotSave = TrNoop("Transfer", "Cannot save \"%1\": %2");
+
+}  // namespace
+
 FileOfBytes::~FileOfBytes() {
     Close();
 }
@@ -79,7 +87,8 @@ void FileOfBytes::Assign(const std::string& name) {
 }
 
 bool FileOfBytes::Fail(const char* what) {
-    error_ = std::string("Cannot ") + what + " \"" + name_ + "\": " + std::strerror(errno);
+    const int error = errno;
+    error_ = Fill(Tr("Transfer", what), {name_, std::strerror(error)});
     return false;
 }
 
@@ -90,21 +99,22 @@ bool FileOfBytes::Open(int flags, const char* what, int mode) {
 }
 
 bool FileOfBytes::OpenForReading() {
-    return Open(O_RDONLY, "open");
+    return Open(O_RDONLY, TrNoop("Transfer", "Cannot open \"%1\": %2"));
 }
 bool FileOfBytes::CreateEmpty() {
-    return Open(O_RDWR | O_CREAT | O_TRUNC, "create");
+    return Open(O_RDWR | O_CREAT | O_TRUNC, TrNoop("Transfer", "Cannot create \"%1\": %2"));
 }
 bool FileOfBytes::CreateNew(int mode) {
-    return Open(O_RDWR | O_CREAT | O_EXCL, "create", mode);
+    return Open(O_RDWR | O_CREAT | O_EXCL, TrNoop("Transfer", "Cannot create \"%1\": %2"), mode);
 }
 bool FileOfBytes::OpenForWriting() {
-    if (!Open(O_WRONLY | kNoWait, "write")) {
-        if (UnreadPipe(name_)) error_ = "Cannot write \"" + name_ + "\": no program reads from it";
+    if (!Open(O_WRONLY | kNoWait, CannotWrite)) {
+        if (UnreadPipe(name_))
+            error_ = Fill(Tr("Transfer", "Cannot write \"%1\": no program reads from it"), {name_});
         return false;
     }
     if (StopWaiting(fd_)) return true;
-    Fail("write");
+    Fail(CannotWrite);
     Close();
     return false;
 }
@@ -112,7 +122,7 @@ bool FileOfBytes::OpenForWriting() {
 int64_t FileOfBytes::Size() {
     struct stat info;
     if (fd_ < 0 || fstat(fd_, &info) != 0) {
-        Fail("read the size of");
+        Fail(TrNoop("Transfer", "Cannot read the size of \"%1\": %2"));
         return -1;
     }
     return info.st_size;
@@ -126,7 +136,7 @@ size_t FileOfBytes::Read(void* buffer, size_t count) {
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            Fail("read");
+            Fail(TrNoop("Transfer", "Cannot read \"%1\": %2"));
             break;
         }
         done += static_cast<size_t>(n);
@@ -140,7 +150,7 @@ bool FileOfBytes::Write(const void* data, size_t count) {
         ssize_t n = write(fd_, static_cast<const char*>(data) + done, count - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Fail("write");
+            return Fail(CannotWrite);
         }
         done += static_cast<size_t>(n);
     }
@@ -152,12 +162,12 @@ bool FileOfBytes::Close() {
     const int fd = fd_;
     fd_ = -1;
     // Even when close fails, the descriptor is gone: it must not be closed again.
-    return close(fd) == 0 || Fail("save");
+    return close(fd) == 0 || Fail(CannotSave);
 }
 
 bool FileOfBytes::Commit() {
     if (fd_ >= 0 && FlushToDisk(fd_) != 0) {
-        Fail("save");
+        Fail(CannotSave);
         Close();
         return false;
     }

@@ -50,6 +50,7 @@ class FileOfBytes {
     const std::string& Error() const { return error_; }
 
   private:
+    // what: a text of the catalogue with the file's name (%1) and the system's reason (%2).
     bool Open(int flags, const char* what, int mode = 0666);
     bool Fail(const char* what);
 

@@ -7,6 +7,7 @@
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "text/translate.h"
 #include "transfer/block_reader.h"
 #include "transfer/dialogue_line.h"
 #include "transfer/load_command.h"
@@ -43,8 +44,9 @@ std::optional<DialogueLine> ReadLine(int port, TransferReport& report,
     while (!line.Ended()) {
         CheckStop(report);
         if (std::chrono::steady_clock::now() >= giveUp) {
-            report.Log("No line from the source receiver within " + std::to_string(limit->count()) +
-                       " s; transfer stopped");
+            report.Log(Fill(
+                Tr("Receive", "No line from the source receiver within %1 s; transfer stopped"),
+                {std::to_string(limit->count())}));
             return std::nullopt;
         }
         char c;
@@ -55,17 +57,18 @@ std::optional<DialogueLine> ReadLine(int port, TransferReport& report,
 
 // The size that a load command announces, or none when it is not understood (logged).
 std::optional<uint32_t> AcceptLoadCommand(const DialogueLine& line, const std::string& key,
-                                          const std::string& logPrefix, TransferReport& report) {
+                                          const std::string& logLine, TransferReport& report) {
     std::string command;
     try {
         if (line.Cut()) throw EConvertError("line too long");
         uint32_t size = TakeLoadSize(line.Kept(), key, command);
         if (size > LargestSize) throw EConvertError("size too large");
-        report.Log(logPrefix + command);
+        report.Log(Fill(logLine, {command}));
         return size;
     } catch (const EConvertError&) {
         const std::string shown = line.Shown();
-        report.Log("Load command not understood: \"" + shown.substr(0, shown.size() - 2) + "\"");
+        report.Log(Fill(Tr("Receive", "Load command not understood: \"%1\""),
+                        {shown.substr(0, shown.size() - 2)}));
         return std::nullopt;
     }
 }
@@ -80,17 +83,19 @@ std::optional<uint32_t> Dialogue(int port, TransferReport& report,
         const DialogueLine& line = *read;
         if (line.EndsWith("\x1B\r\n")) {
             Send(port, ">", report);
-            report.Log("Ack Connect");
+            report.Log(Tr("Receive", "Ack Connect"));
         } else if (line.Contains("IDENT")) {
             Send(port, "NEC EMMA2L Ref  \r\n>", report);
-            report.Log("Ack IDENT");
+            report.Log(Tr("Receive", "Ack IDENT"));
         } else if (line.Contains("VER")) {
             Send(port, VersionText + "\r\n>", report);
-            report.Log("Ack Version");
+            report.Log(Tr("Receive", "Ack Version"));
         } else if (line.Contains("UPDATE") || line.Contains("UPDB")) {
-            return AcceptLoadCommand(line, "UPD", "Ack Tranfer SVEC mode: ", report);
+            return AcceptLoadCommand(line, "UPD", Tr("Receive", "Ack Tranfer SVEC mode: %1"),
+                                     report);
         } else if (line.Contains("CHDATAIMG")) {
-            return AcceptLoadCommand(line, "1FC", "Ack Tranfer CHANGHONG mode: ", report);
+            return AcceptLoadCommand(line, "1FC", Tr("Receive", "Ack Tranfer CHANGHONG mode: %1"),
+                                     report);
         } else {
             report.Log(line.Shown());
         }
@@ -101,13 +106,13 @@ std::optional<uint32_t> Dialogue(int port, TransferReport& report,
 std::optional<std::string> GiveUpLine(Arrival arrival) {
     switch (arrival) {
         case Arrival::Cancelled:
-            return "The source receiver cancelled the transfer (CAN CAN)";
+            return Tr("Receive", "The source receiver cancelled the transfer (CAN CAN)");
         case Arrival::Dead:
-            return "No byte from the source for " + std::to_string(SilenceLimitSeconds) +
-                   " s; transfer stopped";
+            return Fill(Tr("Receive", "No byte from the source for %1 s; transfer stopped"),
+                        {std::to_string(SilenceLimitSeconds)});
         case Arrival::Noisy:
-            return "The line did not go quiet for " + std::to_string(SilenceLimitSeconds) +
-                   " s; transfer stopped";
+            return Fill(Tr("Receive", "The line did not go quiet for %1 s; transfer stopped"),
+                        {std::to_string(SilenceLimitSeconds)});
         case Arrival::Block:
         case Arrival::Broken:
         case Arrival::Silence:
@@ -119,8 +124,8 @@ std::optional<std::string> GiveUpLine(Arrival arrival) {
 // Failed attempts at block index, duplicates included: true, logged, at the last one allowed.
 bool GiveUp(int failures, uint32_t index, TransferReport& report) {
     if (failures < MaxAttempts) return false;
-    report.Log("No good block " + std::to_string(index) + " after " +
-               std::to_string(MaxAttempts) + " attempts; transfer stopped");
+    report.Log(Fill(Tr("Receive", "No good block %1 after %2 attempts; transfer stopped"),
+                    {std::to_string(index), std::to_string(MaxAttempts)}));
     return true;
 }
 
@@ -130,14 +135,15 @@ bool ReceiveBlocks(int port, ReplacingFile& file, uint32_t size, TransferReport&
     report.AnnouncedSize(size);
     const bool created = file.Create();
     for (const std::string& part : file.Removed())
-        report.Log("Removed \"" + part + "\", left by a receive that never finished");
+        report.Log(
+            Fill(Tr("Receive", "Removed \"%1\", left by a receive that never finished"), {part}));
     if (!created) {
-        report.Log(file.Error() + "; nothing is stored");
+        report.Log(file.Error());
         return false;
     }
     PurgePort(port);
     Send(port, "\r\n\r\nC", report);
-    report.Log("START");
+    report.Log(Tr("Receive", "START"));
     report.Started();
 
     BlockReader reader(port, report);
@@ -154,7 +160,7 @@ bool ReceiveBlocks(int port, ReplacingFile& file, uint32_t size, TransferReport&
         if (arrival != Arrival::Block) {
             if (GiveUp(++failures, index, report)) return false;
             SendByte(port, ControlByteNak, report);
-            report.Log("Retrie");
+            report.Log(Tr("Receive", "Retrie"));
             report.Retried();
             continue;
         }
@@ -165,18 +171,20 @@ bool ReceiveBlocks(int port, ReplacingFile& file, uint32_t size, TransferReport&
             if (index > 1 && number == static_cast<uint8_t>(index - 1)) {
                 if (GiveUp(++failures, index, report)) return false;
                 SendByte(port, ControlByteAck, report);
-                report.Log("Block " + std::to_string(number) +
-                           " came again; acknowledged, not stored twice");
+                report.Log(
+                    Fill(Tr("Receive", "Block %1 came again; acknowledged, not stored twice"),
+                         {std::to_string(number)}));
                 continue;
             }
-            report.Log("Block number " + std::to_string(number) + " came where " +
-                       std::to_string(expected) + " was expected; transfer stopped");
+            report.Log(
+                Fill(Tr("Receive", "Block number %1 came where %2 was expected; transfer stopped"),
+                     {std::to_string(number), std::to_string(expected)}));
             return false;
         }
         SendByte(port, ControlByteAck, report);
         const uint32_t blockLength = std::min<uint32_t>(TransferBufferSize, size - received);
         if (!file.Write(TransferBuffer, blockLength)) {
-            report.Log(file.Error() + "; transfer stopped");
+            report.Log(StoppedBy(file.Error()));
             return false;
         }
         received += blockLength;
@@ -186,14 +194,14 @@ bool ReceiveBlocks(int port, ReplacingFile& file, uint32_t size, TransferReport&
     }
     // The image counts as stored only once it is on the disk in the chosen file's place.
     if (!file.PutInPlace()) {
-        report.Log(file.Error() + "; transfer stopped");
+        report.Log(StoppedBy(file.Error()));
         return false;
     }
     return true;
 }
 
 void CloseTransfer(int port, TransferReport& report) {
-    report.Log("Done");
+    report.Log(Tr("Receive", "Done"));
     SendByte(port, ControlByteAck, report);
     Send(port, "Update Start\r\n", report);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -201,11 +209,13 @@ void CloseTransfer(int port, TransferReport& report) {
 }
 
 // The whole receive into file; true once the image is in place and the end is answered.
+// failedFirst: it failed, with a line that says why, before the transfer began.
 bool Receive(int port, ReplacingFile& file, TransferReport& report,
-             std::optional<std::chrono::seconds> lineLimit) {
+             std::optional<std::chrono::seconds> lineLimit, bool& failedFirst) {
     bool transferring = false;
     try {
         std::optional<uint32_t> size = Dialogue(port, report, lineLimit);
+        failedFirst = !size;
         if (!size) return false;
         transferring = true;
         if (!ReceiveBlocks(port, file, *size, report)) return false;
@@ -214,29 +224,37 @@ bool Receive(int port, ReplacingFile& file, TransferReport& report,
     } catch (const EAbort&) {
         if (transferring) {
             report.Beep();
-            report.Log("Read aborted");
+            report.Log(Tr("Receive", "Read aborted"));
         }
     } catch (const EPortGone&) {
         ReportPortGone(report);
+        failedFirst = !transferring;
     } catch (const Exception& error) {
-        report.Log(std::string("Transfer stopped: ") + error.what());
+        report.Log(Fill(Tr("Transfer", "Transfer stopped: %1"), {error.what()}));
+        failedFirst = !transferring;
     }
     return false;
+}
+
+void LeftUnchanged(const std::string& name, TransferReport& report) {
+    report.LogAftermath(Fill(Tr("Receive", "The file \"%1\" is left unchanged"), {name}));
 }
 
 // What became of the chosen file after a receive that did not put its image in place.
 void Abandon(ReplacingFile& file, TransferReport& report) {
     const std::string& name = file.Target();
     if (file.InPlace()) {
-        if (file.Written() > 0) report.LogAftermath("\"" + name + "\" got only part of the image");
+        if (file.Written() > 0)
+            report.LogAftermath(Fill(Tr("Receive", "\"%1\" got only part of the image"), {name}));
         return;
     }
     if (!file.Kept().empty()) {
-        report.LogAftermath("The whole image is kept as \"" + file.Kept() + "\"");
+        report.LogAftermath(
+            Fill(Tr("Receive", "The whole image is kept as \"%1\""), {file.Kept()}));
     } else if (!file.Discard()) {
         report.LogAftermath(file.Error());
     }
-    report.LogAftermath("The file \"" + name + "\" is left unchanged");
+    LeftUnchanged(name, report);
 }
 
 }  // namespace
@@ -244,7 +262,15 @@ void Abandon(ReplacingFile& file, TransferReport& report) {
 bool ReceiveFile(int port, const std::string& fileName, TransferReport& report,
                  std::optional<std::chrono::seconds> lineLimit) {
     ReplacingFile file(fileName);
-    const bool received = Receive(port, file, report, lineLimit);
-    if (!received && file.Created()) Abandon(file, report);
+    bool failedFirst = false;
+    const bool received = Receive(port, file, report, lineLimit, failedFirst);
+    // A receive that failed before the file was opened says so too, as one that failed later:
+    // a technician reads the same last line whatever stage it failed at. A stop by hand there
+    // says nothing; a device or a pipe has no file to leave unchanged.
+    if (!received && file.Created()) {
+        Abandon(file, report);
+    } else if (failedFirst && !WrittenInPlace(fileName)) {
+        LeftUnchanged(fileName, report);
+    }
     return received;
 }

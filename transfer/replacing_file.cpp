@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "journal/file_names.h"
+#include "text/translate.h"
 #include "transfer/transfer_steps.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +24,10 @@ std::atomic<unsigned> made{0};
 
 const std::string PartPrefix = ".trovelin-";
 const std::string PartSuffix = ".part";
+
+std::string CannotReceiveInto() {
+    return Tr("Receive", "Cannot receive into \"%1\": %2; nothing is stored");
+}
 
 // This machine, in eight hexadecimal digits: a folder on a network drive may hold the part files
 // of receives on other machines, whose processes cannot be asked after from here.
@@ -91,6 +96,18 @@ ReplacingFile::~ReplacingFile() {
 
 bool ReplacingFile::Fail(const std::string& error) {
     error_ = error;
+    saysNothingStored_ = false;
+    return false;
+}
+
+bool ReplacingFile::Refuse(const std::string& error) {
+    error_ = error;
+    saysNothingStored_ = true;
+    return false;
+}
+
+bool ReplacingFile::NothingStored() {
+    if (!saysNothingStored_) Refuse(Fill(Tr("Receive", "%1; nothing is stored"), {error_}));
     return false;
 }
 
@@ -101,21 +118,25 @@ bool ReplacingFile::Check() {
 bool ReplacingFile::Examine(bool probe) {
     std::string why;
     if (!replacing::FinalName(shown_, target_, why)) {
-        return Fail("Cannot receive into \"" + shown_ + "\": " + why);
+        return Refuse(Fill(CannotReceiveInto(), {shown_, why}));
     }
     folder_ = FolderOf(target_);
     found_ = replacing::Look(target_);
     switch (found_.kind) {
         case Kind::Folder:
-            return Fail("Cannot receive into \"" + shown_ + "\": it is a folder");
+            return Refuse(
+                Fill(Tr("Receive", "Cannot receive into \"%1\": it is a folder; nothing is stored"),
+                     {shown_}));
         case Kind::Unusable:
-            return Fail("Cannot receive into \"" + shown_ + "\": " + found_.why);
+            return Refuse(Fill(CannotReceiveInto(), {shown_, found_.why}));
         case Kind::InPlace:
             why = replacing::WhyNotWritable(target_, found_);
-            return why.empty() || Fail("Cannot write \"" + shown_ + "\": " + why);
+            return why.empty() ||
+                   Fail(Fill(Tr("Receive", "Cannot write \"%1\": %2"), {shown_, why}));
         case Kind::File:
             why = replacing::WhyNotWritable(target_, found_);
-            if (!why.empty()) return Fail("Cannot replace \"" + shown_ + "\": " + why);
+            if (!why.empty())
+                return Fail(Fill(Tr("Receive", "Cannot replace \"%1\": %2"), {shown_, why}));
             break;
         case Kind::Nothing:
             break;
@@ -133,8 +154,10 @@ bool ReplacingFile::CreatePart(int mode) {
         }
         const int why = errno;
         if (why != EEXIST) {
-            return Fail("Cannot create a file in the folder of \"" + shown_ +
-                        "\": " + std::strerror(why));
+            return Refuse(Fill(Tr("Receive",
+                                  "Cannot create a file in the folder of \"%1\": %2; "
+                                  "nothing is stored"),
+                               {shown_, std::strerror(why)}));
         }
     }
     return Fail(file_.Error());
@@ -153,18 +176,18 @@ void ReplacingFile::RemoveStaleParts() {
 }
 
 bool ReplacingFile::Create() {
-    if (!Examine(false)) return false;
+    if (!Examine(false)) return NothingStored();
     written_ = 0;
     if (InPlace()) {
         file_.Assign(target_);
-        if (!file_.OpenForWriting()) return Fail(file_.Error());
+        if (!file_.OpenForWriting()) return Fail(file_.Error()) || NothingStored();
         created_ = true;
         return true;
     }
     RemoveStaleParts();
     // A file that is replaced keeps its own rights, given once the image is whole; until then no
     // one else reads it. A new file gets the usual rights.
-    if (!CreatePart(found_.kind == Kind::File ? 0600 : 0666)) return false;
+    if (!CreatePart(found_.kind == Kind::File ? 0600 : 0666)) return NothingStored();
     created_ = true;
     return true;
 }
@@ -184,7 +207,7 @@ bool ReplacingFile::PutInPlace() {
     if (now.kind == Kind::File) replacing::TakeOverByName(part_, now);
     std::string why;
     if (now.kind == Kind::InPlace || now.kind == Kind::Unusable) {
-        why = "something other than a file is there now";
+        why = Tr("Receive", "something other than a file is there now");
     } else if (replacing::Rename(part_, target_, why)) {
         part_.clear();
         return true;
@@ -195,7 +218,8 @@ bool ReplacingFile::PutInPlace() {
     std::string ignored;
     if (!replacing::Rename(part_, kept_, ignored)) kept_ = part_;
     part_.clear();
-    return Fail("Cannot put the received image in place as \"" + shown_ + "\": " + why);
+    return Fail(
+        Fill(Tr("Receive", "Cannot put the received image in place as \"%1\": %2"), {shown_, why}));
 }
 
 bool ReplacingFile::Discard() {
@@ -205,7 +229,7 @@ bool ReplacingFile::Discard() {
     part_.clear();
     std::error_code error;
     if (fs::remove(PathOf(name), error) || !error) return true;
-    return Fail("Cannot remove \"" + name + "\": " + error.message());
+    return Fail(Fill(Tr("Receive", "Cannot remove \"%1\": %2"), {name, error.message()}));
 }
 
 bool WrittenInPlace(const std::string& target) {

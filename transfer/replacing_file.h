@@ -37,7 +37,8 @@ class ReplacingFile {
 
     // False, with Error() set, when an image cannot go where the target names.
     bool Check();
-    // Opens what the image is written into: the part file, or the target itself.
+    // Opens what the image is written into: the part file, or the target itself. When it cannot,
+    // Error() is the whole line, which says that nothing is stored.
     bool Create();
     bool Write(const void* data, size_t count);
     // On the disk and in the target's place. False, with Error() set, when any step fails: a
@@ -61,6 +62,11 @@ class ReplacingFile {
 
   private:
     bool Fail(const std::string& error);
+    // An error that already says that nothing is stored (a refusal reads the same before the
+    // transfer and at its start).
+    bool Refuse(const std::string& error);
+    // Error() made to say that nothing is stored; false.
+    bool NothingStored();
     // The checks of Check; probe: whether a file can be made in the folder, by making one.
     bool Examine(bool probe);
     bool CreatePart(int mode);
@@ -77,6 +83,7 @@ class ReplacingFile {
     std::vector<std::string> removed_;
     std::string kept_;
     std::string error_;
+    bool saysNothingStored_ = false;
 };
 
 // Whether a receive can put an image where target names; why not in why. Changes nothing.

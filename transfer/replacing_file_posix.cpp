@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "journal/file_names.h"
+#include "text/translate.h"
 #include "transfer/replacing_file_system.h"
 
 namespace replacing {
@@ -65,7 +66,7 @@ Found Look(const std::string& name) {
         found.group = info.st_gid;
     } else if (S_ISSOCK(info.st_mode)) {
         found.kind = Found::Kind::Unusable;
-        found.why = "it is a socket";
+        found.why = Tr("Receive", "it is a socket");
     } else {
         found.kind = Found::Kind::InPlace;
     }
@@ -74,14 +75,17 @@ Found Look(const std::string& name) {
 
 std::string WhyNotWritable(const std::string& name, const Found& found) {
     // A file that nobody may write is kept from root too: that is how an image is protected.
-    if (found.kind == Found::Kind::File && (found.mode & 0222) == 0) return "it is read-only";
+    if (found.kind == Found::Kind::File && (found.mode & 0222) == 0)
+        return Tr("Receive", "it is read-only");
     if (faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) return std::strerror(errno);
     if (found.kind != Found::Kind::File || Privileged()) return {};
     // A sticky folder (/tmp) lets a file be replaced only by its owner or the folder's.
     struct stat folder;
     if (stat(FolderOf(name).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) &&
         found.owner != geteuid() && folder.st_uid != geteuid()) {
-        return "it belongs to another user, in a folder where only a file's owner may replace it";
+        return Tr(
+            "Receive",
+            "it belongs to another user, in a folder where only a file's owner may replace it");
     }
     return {};
 }

@@ -4,8 +4,9 @@
 #include <string>
 #include <thread>
 
-#include "serial/windows_api.h"
 #include "journal/file_names.h"
+#include "serial/windows_api.h"
+#include "text/translate.h"
 #include "transfer/replacing_file_system.h"
 
 namespace replacing {
@@ -46,14 +47,14 @@ bool Busy(DWORD error) {
            error == ERROR_ACCESS_DENIED;
 }
 
-// What a refusal to replace a file says of why.
-std::string Holder(DWORD error) {
-    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
-        return " (another program has it open)";
-    }
+// Why the system refused to replace a file, with who may hold it.
+std::string RefusedBecause(DWORD error) {
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return Fill(Tr("Receive", "%1 (another program has it open)"), {SystemText(error)});
     // Windows refuses to replace an open file as a denied access, too.
-    if (error == ERROR_ACCESS_DENIED) return " (another program may have it open)";
-    return {};
+    if (error == ERROR_ACCESS_DENIED)
+        return Fill(Tr("Receive", "%1 (another program may have it open)"), {SystemText(error)});
+    return SystemText(error);
 }
 
 // The path that a handle's file has, without the "\\?\" that the system puts before it.
@@ -118,7 +119,7 @@ std::string WhyNotWritable(const std::string&, const Found& found) {
     // What else refuses (the folder's or the file's rights) shows when the file is made or
     // put in place: Windows has no cheap question for it.
     if (found.kind == Found::Kind::File && (found.mode & FILE_ATTRIBUTE_READONLY)) {
-        return "it is read-only";
+        return Tr("Receive", "it is read-only");
     }
     return {};
 }
@@ -141,7 +142,7 @@ bool Rename(const std::string& from, const std::string& to, std::string& why) {
         }
         const DWORD error = GetLastError();
         if (!Busy(error) || std::chrono::steady_clock::now() >= giveUp) {
-            why = SystemText(error) + Holder(error);
+            why = RefusedBecause(error);
             return false;
         }
         std::this_thread::sleep_for(BusyRetry);

@@ -7,6 +7,7 @@
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "text/translate.h"
 #include "transfer/dialogue_line.h"
 #include "transfer/transfer_block.h"
 #include "transfer/transfer_steps.h"
@@ -26,8 +27,9 @@ bool AwaitStartRequest(int port, TransferReport& report,
         CheckStop(report);
         if (std::chrono::steady_clock::now() >= giveUp) {
             if (!collected.Kept().empty()) report.Log(collected.Shown());
-            report.Log("No start request from the boot loader within " +
-                       std::to_string(limit->count()) + " s; transfer stopped");
+            report.Log(Fill(
+                Tr("Send", "No start request from the boot loader within %1 s; transfer stopped"),
+                {std::to_string(limit->count())}));
             return false;
         }
         char c;
@@ -60,35 +62,36 @@ std::optional<uint8_t> AwaitReply(int port, TransferReport& report) {
 // second ACK from a boot loader, an answer that came late) is thrown away first, so that only
 // an answer to this block counts.
 bool SendBlock(int port, const TransferBlock& block, uint32_t index, TransferReport& report) {
-    const std::string blockName = "block " + std::to_string(index);
+    const std::string number = std::to_string(index);
     for (int naks = 0;;) {
         CheckStop(report);
         PurgePort(port);
         PortWrite(port, block.data(), block.size());
         std::optional<uint8_t> reply = AwaitReply(port, report);
         if (!reply) {
-            report.Log("No answer to " + blockName + " for " + std::to_string(ReplyWaitSeconds) +
-                       " s; transfer stopped");
+            report.Log(Fill(Tr("Send", "No answer to block %1 for %2 s; transfer stopped"),
+                            {number, std::to_string(ReplyWaitSeconds)}));
             return false;
         }
         if (*reply == ControlByteAck) return true;
         if (*reply != ControlByteNak) {
-            report.Log("Unexpected answer " + ByteName(*reply) + " to " + blockName +
-                       "; transfer stopped");
+            report.Log(Fill(Tr("Send", "Unexpected answer %1 to block %2; transfer stopped"),
+                            {ByteName(*reply), number}));
             return false;
         }
         if (++naks == MaxNaks) {
-            report.Log("Block " + std::to_string(index) + " refused " + std::to_string(MaxNaks) +
-                       " times in a row (NAK); transfer stopped");
+            report.Log(
+                Fill(Tr("Send", "Block %1 refused %2 times in a row (NAK); transfer stopped"),
+                     {number, std::to_string(MaxNaks)}));
             return false;
         }
-        report.Log("ERROR in CRC.. Retrie");
+        report.Log(Tr("Send", "ERROR in CRC.. Retrie"));
         report.Retried();
     }
 }
 
 bool SendBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& report) {
-    report.Log("START");
+    report.Log(Tr("Send", "START"));
     report.Started();
     uint32_t sent = 0;
     uint8_t number = 1;
@@ -98,9 +101,10 @@ bool SendBlocks(int port, FileOfBytes& file, uint32_t size, TransferReport& repo
             std::fill(TransferBuffer, TransferBuffer + TransferBufferSize, BlockFill);
         }
         if (file.Read(TransferBuffer, chunk) != chunk) {
-            report.Log((file.Error().empty() ? "Cannot read \"" + file.Name() + "\": it ended early"
-                                             : file.Error()) +
-                       "; transfer stopped");
+            report.Log(StoppedBy(
+                file.Error().empty()
+                    ? Fill(Tr("Send", "Cannot read \"%1\": it ended early"), {file.Name()})
+                    : file.Error()));
             return false;
         }
         const uint32_t index = sent / TransferBufferSize + 1;
@@ -122,16 +126,19 @@ std::optional<std::string> AwaitPrompt(int port, TransferReport& report) {
     while (!EndsWith(closing, "\r\n>")) {
         if (closing.size() >= ClosingTextLimit) {
             report.Log(closing);
-            report.Log("The boot loader's closing text passed " +
-                       std::to_string(ClosingTextLimit / 1024) +
-                       " KiB without its prompt; stopped waiting");
+            report.Log(Fill(Tr("Send",
+                               "The boot loader's closing text passed %1 KiB without its prompt; "
+                               "stopped waiting"),
+                            {std::to_string(ClosingTextLimit / 1024)}));
             return std::nullopt;
         }
         if (std::chrono::steady_clock::now() - lastByte >=
             std::chrono::seconds(ClosingSilenceSeconds)) {
             if (!closing.empty()) report.Log(closing);
-            report.Log("No prompt from the boot loader: nothing came for " +
-                       std::to_string(ClosingSilenceSeconds) + " s; stopped waiting");
+            report.Log(
+                Fill(Tr("Send",
+                        "No prompt from the boot loader: nothing came for %1 s; stopped waiting"),
+                     {std::to_string(ClosingSilenceSeconds)}));
             return std::nullopt;
         }
         CheckStop(report);
@@ -149,10 +156,10 @@ bool FinishTransfer(int port, TransferReport& report) {
     CheckStop(report);
     PortWrite(port, &ControlByteEot, 1);
     if (AwaitReply(port, report) != ControlByteAck) {
-        report.Log("Done, but maby error");
+        report.Log(Tr("Send", "Done, but maby error"));
         return false;
     }
-    report.Log("Wait until flash write");
+    report.Log(Tr("Send", "Wait until flash write"));
     // A boot loader says that something went wrong with a "?" ("Writing flash... FAILED ?"):
     // the image is not in its flash, whatever prompt follows.
     const std::optional<std::string> closing = AwaitPrompt(port, report);
@@ -169,11 +176,11 @@ bool SendFile(int port, FileOfBytes& file, uint32_t size, TransferReport& report
         started = true;
         return SendBlocks(port, file, size, report) && FinishTransfer(port, report);
     } catch (const EAbort&) {
-        if (started) report.Log("Downloading Aborted");
+        if (started) report.Log(Tr("Send", "Downloading Aborted"));
     } catch (const EPortGone&) {
         ReportPortGone(report);
     } catch (const Exception& error) {
-        report.Log(std::string("Transfer stopped: ") + error.what());
+        report.Log(Fill(Tr("Transfer", "Transfer stopped: %1"), {error.what()}));
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "serial/exceptions.h"
+#include "text/translate.h"
 
 void CheckStop(TransferReport& report) {
     if (report.StopRequested()) throw EAbort("Abort Async");
@@ -29,6 +30,10 @@ std::string ByteName(uint8_t byte) {
 }
 
 void ReportPortGone(TransferReport& report) {
-    report.Log("The serial port went away (adapter unplugged?); transfer stopped");
+    report.Log(Tr("Transfer", "The serial port went away (adapter unplugged?); transfer stopped"));
     report.PortGone();
+}
+
+std::string StoppedBy(const std::string& why) {
+    return Fill(Tr("Transfer", "%1; transfer stopped"), {why});
 }

@@ -23,3 +23,6 @@ std::string ByteName(uint8_t byte);
 // Says in the log, in words a technician understands, that the port's device went away under
 // the transfer (EPortGone), and tells the report.
 void ReportPortGone(TransferReport& report);
+
+// The line that ends a transfer for why (a whole sentence, such as a file's error).
+std::string StoppedBy(const std::string& why);

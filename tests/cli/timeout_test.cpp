@@ -49,6 +49,8 @@ TEST_P(Timeout, EndsAWaitForAReceiverThatNeverStartsAndNoOther) {
     if (c.command == "load" && !c.succeeds)
         expected.insert(expected.begin(), FingerprintOf(files.in));
     if (c.command == "receive" && c.succeeds) expected.push_back(FingerprintOf(files.out));
+    if (c.command == "receive" && !c.succeeds)
+        expected.push_back("The file \"" + files.out + "\" is left unchanged");
     const Lines lines = r.Lines();
     if (c.succeeds) {
         const size_t tail = std::min(lines.size(), expected.size());

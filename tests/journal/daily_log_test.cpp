@@ -8,6 +8,7 @@
 #include "journal/daily_log.h"
 #include "journal/state_folder.h"
 #include "support/files.h"
+#include "text/language.h"
 
 namespace fs = std::filesystem;
 
@@ -45,9 +46,40 @@ TEST(DailyLog, ADaysFileStartsWithItsOwnLine) {
     ASSERT_TRUE(log.Write("/dev/ttyUSB0", "Connect OK :)", now, why)) << why;
     ASSERT_TRUE(log.Write("", "one\ntwo", now, why)) << why;
     const std::string stamp = StampText(now);
-    EXPECT_EQ(ReadWholeFile(FileOf(dir.Path(), now)), stamp + " - Trovelin's daily log\n" + stamp +
-                                                          " /dev/ttyUSB0 Connect OK :)\n" + stamp +
-                                                          " - one\n" + stamp + " - two\n");
+    EXPECT_EQ(ReadWholeFile(FileOf(dir.Path(), now)),
+              stamp + " - Trovelin's daily log\n" + stamp + " - Language: English (en)\n" + stamp +
+                  " /dev/ttyUSB0 Connect OK :)\n" + stamp + " - one\n" + stamp + " - two\n");
+}
+
+// Programs in different languages write the same day's file: each entry follows a line that
+// names its language, written only where the language changes. One DailyLog per program.
+TEST(DailyLog, NamesTheLanguageWhereverItChanges) {
+    TempDir dir;
+    const auto now = WallClock::now();
+    const std::string stamp = StampText(now);
+    std::string why;
+    const auto write = [&](DailyLog& log, const std::string& language, const std::string& text) {
+        SetLanguage(language);
+        EXPECT_TRUE(log.Write("-", text, now, why)) << why;
+        SetLanguage("en");
+    };
+    DailyLog russian(dir.Path()), english(dir.Path()), otherRussian(dir.Path());
+    write(russian, "ru", "one");
+    write(russian, "ru", "two");
+    write(english, "en", "three");
+    write(otherRussian, "ru", "four");
+    write(russian, "ru", "five");  // the file last named Russian, though not by this one
+    write(english, "en", "six");
+    EXPECT_EQ(ReadWholeFile(FileOf(dir.Path(), now)),
+              stamp + " - Trovelin's daily log\n" +            //
+                  stamp + " - Язык: Русский (ru)\n" +          //
+                  stamp + " - one\n" + stamp + " - two\n" +    //
+                  stamp + " - Language: English (en)\n" +      //
+                  stamp + " - three\n" +                       //
+                  stamp + " - Язык: Русский (ru)\n" +          //
+                  stamp + " - four\n" + stamp + " - five\n" +  //
+                  stamp + " - Language: English (en)\n" +      //
+                  stamp + " - six\n");
 }
 
 TEST(DailyLog, RemovesOnlyItsOwnFilesOldByNameAndByTime) {

@@ -3,6 +3,7 @@
 // show their hints, and whether every caption fits its control in the window's font.
 #include "ui/qt/application.h"
 #include "ui/qt/form1.h"
+#include "text/language.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ bool ProcessEventsUntil(const std::function<bool()>& done) {
 }
 
 class LayoutTest : public testing::Test {
-  protected:
+  public:
     static void SetUpTestSuite() {
         if (QCoreApplication::instance()) return;
         static int argc = 1;
@@ -64,6 +65,7 @@ class LayoutTest : public testing::Test {
         (void)application;
     }
 
+  protected:
     void ShowAndActivate() {
         form.show();
         form.activateWindow();
@@ -294,6 +296,42 @@ TEST_F(LayoutTest, EveryCaptionFitsItsControlInTheWindowFont) {
         EXPECT_LE(metrics.horizontalAdvance(caption), area.width());
         EXPECT_LE(metrics.height(), area.height());
     }
+}
+
+// In every language the window is translated into, at 100 %, 150 % and 200 %, each caption
+// fits the place its control gives it: the font and the place both scaled. (English is the
+// window as designed, measured at 100 % above.)
+TEST(LayoutFitTest, EveryTranslatedCaptionFitsAtEveryScale) {
+    LayoutTest::SetUpTestSuite();
+    for (const LanguageInfo& language : Languages()) {
+        if (language.code == std::string("en")) continue;
+        SetLanguage(language.code);
+        TForm1 form;
+        form.show();
+        for (const double scale : {1.0, 1.5, 2.0}) {
+            for (QWidget* control :
+                 std::initializer_list<QWidget*>{form.BInit, form.BLoad, form.BErase, form.BRestart,
+                                                 form.CSVEC, form.CCHang, form.BSave, form.BDl,
+                                                 form.Babort, form.PCon}) {
+                QString caption;
+                if (auto* button = qobject_cast<QAbstractButton*>(control)) caption = button->text();
+                if (auto* label = qobject_cast<QLabel*>(control)) caption = label->text();
+                SCOPED_TRACE(std::string(language.code) + " " + std::to_string(scale) + " \"" +
+                             caption.toStdString() + "\"");
+                // At 100 % the font as the window has it; scaled, the font at the size Qt
+                // renders it at (16.5 pixels come out as 17).
+                QFont font = control->font();
+                if (scale != 1.0) font.setPointSizeF(11 * scale * 72 / control->logicalDpiY());
+                const QFontMetricsF metrics(font, control);
+                const QRect area = TextArea(control);
+                EXPECT_LE(scale == 1.0 ? QFontMetrics(font, control).horizontalAdvance(caption)
+                                       : metrics.horizontalAdvance(caption),
+                          area.width() * scale);
+                EXPECT_LE(metrics.height(), area.height() * scale);
+            }
+        }
+    }
+    SetLanguage("en");
 }
 
 TEST_F(LayoutTest, ThePortListIsWideEnoughForWholePaths) {

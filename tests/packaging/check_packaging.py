@@ -6,12 +6,18 @@ seat's user), every rule in udev's KEY==/KEY+= form, each one for tty devices an
 uaccess. The AppStream file: valid for appstreamcli, named for its id, launching the desktop
 entry beside it, its releases those of the changelog, and its modaliases exactly the USB ids of
 the chip table (doctor/usb_chips.cpp) that name one chip, in AppStream's glob form.
+The languages: every language the program has a catalogue for (translations/trovelin_LANG.ts)
+is named in the AppStream file's <languages> and has its name, summary and description there,
+the desktop entry has its translation of every text it has in English (and passes
+desktop-file-validate where that is installed), and the Windows installer offers it with every
+one of its own strings.
 Prints each fault and exits 1 when there is one.
 """
 import argparse
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -82,7 +88,87 @@ def changelog_releases(packaging):
     return list(zip(versions, dates))
 
 
-def check_metainfo(root, packaging, appstreamcli):
+# NSIS's name of each language that the installer may speak.
+NSIS_LANGUAGES = {"en": "English", "ru": "Russian", "uk": "Ukrainian"}
+# The desktop entry's texts that a person reads, each translated where the entry has it.
+DESKTOP_TEXTS = ("Name", "GenericName", "Comment", "Keywords")
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def languages(root):
+    """The codes of the languages the program speaks (English, the source, among them)."""
+    found = sorted(re.fullmatch(r"trovelin_(\w+)\.ts", name).group(1)
+                   for name in os.listdir(os.path.join(root, "translations"))
+                   if re.fullmatch(r"trovelin_(\w+)\.ts", name))
+    if "en" not in found or len(found) < 2:
+        fault(f"translations/: languages {found}, expected English and its translations")
+    return found
+
+
+def check_desktop_entry(packaging, codes):
+    path = os.path.join(packaging, "trovelin.desktop")
+    validate = shutil.which("desktop-file-validate")
+    if validate:
+        result = subprocess.run([validate, path], capture_output=True, text=True)
+        if result.returncode != 0 or result.stdout.strip():
+            fault(f"trovelin.desktop: desktop-file-validate:\n{result.stdout}{result.stderr}")
+    keys = {}
+    with open(path, encoding="utf-8") as entry:
+        for line in entry:
+            if "=" in line and not line.startswith("#"):
+                key, value = line.rstrip("\n").split("=", 1)
+                keys[key.strip()] = value.strip()
+    for text in DESKTOP_TEXTS:
+        if not keys.get(text):
+            fault(f"trovelin.desktop: no {text}")
+            continue
+        for code in codes:
+            if code != "en" and not keys.get(f"{text}[{code}]"):
+                fault(f"trovelin.desktop: no {text}[{code}]")
+
+
+def check_metainfo_languages(name, component, codes):
+    named = sorted(lang.text for lang in component.iterfind("languages/lang"))
+    if named != codes:
+        fault(f"{name}: <languages> names {named}, the program speaks {codes}")
+    english = sum(1 for p in component.iterfind("description/p") if not p.get(XML_LANG))
+    for code in codes:
+        if code == "en":
+            continue
+        for tag in ("name", "summary"):
+            if not any(e.get(XML_LANG) == code and (e.text or "").strip()
+                       for e in component.iterfind(tag)):
+                fault(f"{name}: no <{tag} xml:lang=\"{code}\">")
+        paragraphs = sum(1 for p in component.iterfind("description/p")
+                         if p.get(XML_LANG) == code)
+        if paragraphs != english:
+            fault(f"{name}: the description has {paragraphs} paragraphs in {code}, "
+                  f"{english} in English")
+
+
+def check_installer(packaging, codes):
+    """Each language is one of the installer's, with every LangString of ours in it."""
+    with open(os.path.join(packaging, "windows", "trovelin.nsi"), encoding="utf-8") as script:
+        text = script.read()
+    offered = set(re.findall(r'^!insertmacro MUI_LANGUAGE "(\w+)"', text, re.M))
+    strings = {}
+    for string, language in re.findall(r"^LangString (\w+) \$\{LANG_(\w+)\}", text, re.M):
+        strings.setdefault(string, set()).add(language.capitalize())
+    if not strings:
+        fault("trovelin.nsi: no LangString")
+    for code in codes:
+        language = NSIS_LANGUAGES.get(code)
+        if not language:
+            fault(f"trovelin.nsi: no NSIS language known for {code} (NSIS_LANGUAGES)")
+            continue
+        if language not in offered:
+            fault(f'trovelin.nsi: no !insertmacro MUI_LANGUAGE "{language}"')
+        for string, has in sorted(strings.items()):
+            if language not in has:
+                fault(f"trovelin.nsi: LangString {string} lacks {language}")
+
+
+def check_metainfo(root, packaging, appstreamcli, codes):
     files = glob.glob(os.path.join(packaging, "*.metainfo.xml"))
     if len(files) != 1:
         return fault(f"one AppStream file expected in packaging/, found {len(files)}")
@@ -116,6 +202,7 @@ def check_metainfo(root, packaging, appstreamcli):
         fault(f"{name}: no modalias for the chip table's {vendor}:{product}")
     for vendor, product in sorted(aliases - ids):
         fault(f"{name}: a modalias for {vendor}:{product}, which the chip table lacks")
+    check_metainfo_languages(name, component, codes)
 
 
 def main():
@@ -125,7 +212,10 @@ def main():
     args = parser.parse_args()
     packaging = os.path.join(args.root, "packaging")
     check_udev_rules(packaging)
-    check_metainfo(args.root, packaging, args.appstreamcli)
+    codes = languages(args.root)
+    check_metainfo(args.root, packaging, args.appstreamcli, codes)
+    check_desktop_entry(packaging, codes)
+    check_installer(packaging, codes)
     for text in faults:
         print(text, file=sys.stderr)
     return 1 if faults else 0

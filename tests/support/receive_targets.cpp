@@ -133,10 +133,20 @@ const std::vector<ReceiveTarget>& ReceiveTargets() {
              return Same(path);
          },
          [](const std::string& chosen) {
-             return "Cannot receive into " + Quoted(chosen) + ": it is a socket";
+             return "Cannot receive into " + Quoted(chosen) + ": it is a socket; nothing is stored";
+         }},
+        {"Folder", Outcome::Refused,
+         [](const TempDir& folder) {
+             const std::string path = folder.File("images");
+             Must(mkdir(path.c_str(), 0755), "mkdir " + path);
+             return Same(path);
+         },
+         [](const std::string& chosen) {
+             return "Cannot receive into " + Quoted(chosen) + ": it is a folder; nothing is stored";
          }},
         // Written into as the blocks come, for the program that reads it.
-        {"NamedPipe", Outcome::Stored,
+        {"NamedPipe",
+         Outcome::Stored,
          [](const TempDir& folder) {
              const std::string path = folder.File("pipe");
              Must(mkfifo(path.c_str(), 0600), "mkfifo " + path);

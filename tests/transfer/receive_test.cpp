@@ -227,7 +227,10 @@ TEST_F(ReceiveTest, ASizeItCannotTakeIsLoggedWithTheLine) {
         StartSource(PatternBytes(10), {"--size", size});
         ASSERT_TRUE(file.CreateEmpty());
         EXPECT_FALSE(Receive());
-        EXPECT_EQ(report.Lines().back(), "Load command not understood: \"UPDATE " + size + "\"");
+        const auto lines = report.Lines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], "Load command not understood: \"UPDATE " + size + "\"");
+        EXPECT_EQ(lines.back(), "The file \"" + dir.File("saved.img") + "\" is left unchanged");
         EXPECT_EQ(sim->WaitForLine("answer", 10s), "answer none");
         ClosePort(port);
     }

@@ -15,6 +15,7 @@
 #include "support/sim_process.h"
 #include "ui/qt/application.h"
 #include "ui/qt/form1.h"
+#include "qt_window.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -28,29 +29,6 @@ TApplication& App() {
     static TApplication* app = new TApplication(argc, argv);
     return *app;
 }
-
-// Keeps the window's events going until done() holds or the time is up.
-template <typename Done>
-bool ProcessUntil(Done done, std::chrono::milliseconds timeout = 30s) {
-    const auto end = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-// The window with its modal boxes and dialogs answered by the test.
-class Window : public TForm1 {
-  public:
-    std::vector<std::string> boxes;
-    std::string chosenFile;
-    int beeps = 0;
-
-    std::string ChooseFile(const FileDialogSettings&) override { return chosenFile; }
-    void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
-    void Beep() override { ++beeps; }
-};
 
 class QtViewTest : public ::testing::Test {
   protected:

@@ -221,9 +221,9 @@ TEST_F(WindowTest, SaveAsChangesNoFile) {
 
     view.chosenFile = dir.File("no-dir/saved.img");
     window->Clicked(Control::BSave);
-    EXPECT_EQ(view.boxes,
-              std::vector<std::string>{"Cannot create a file in the folder of \"" +
-                                       view.chosenFile + "\": No such file or directory."});
+    EXPECT_EQ(view.boxes, std::vector<std::string>{
+                              "Cannot create a file in the folder of \"" + view.chosenFile +
+                              "\": No such file or directory; nothing is stored."});
     EXPECT_EQ(window->SaveFileName, kept);
     EXPECT_EQ(window->SaveFile.Name(), kept);
     EXPECT_EQ(ReadWholeFile(kept), "an earlier image");

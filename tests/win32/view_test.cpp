@@ -12,6 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "text/language.h"
+#include "text/translate.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/wide_text.h"
 
 #include <dbt.h>
@@ -193,6 +196,57 @@ TEST_F(ViewTest, AtAnotherDpiEveryPlaceAndTheFontScale) {
                    sizeof font, &font);
         EXPECT_EQ(font.lfHeight, -17);
     }
+}
+
+// In every language the window is translated into, at 100 %, 150 % and 200 %, each caption
+// fits the room its control leaves for text in the window's font at that DPI: a push button its
+// two-pixel edge and a pixel of focus frame on either side, a check box its 13-pixel box and the
+// gap after it, the indicator its bevel. (English is the window as designed.)
+TEST(ViewFitTest, EveryTranslatedCaptionFitsAtEveryDpi) {
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    struct Room {
+        HWND TForm1::*control;
+        int margin;  // pixels at 96 DPI the control keeps from its width
+    };
+    const Room rooms[] = {{&TForm1::BInit, 6},  {&TForm1::BLoad, 6},    {&TForm1::BErase, 6},
+                          {&TForm1::BRestart, 6}, {&TForm1::CSVEC, 17}, {&TForm1::CCHang, 17},
+                          {&TForm1::BSave, 6},  {&TForm1::BDl, 6},      {&TForm1::Babort, 6},
+                          {&TForm1::PCon, 2}};
+    for (const LanguageInfo& language : Languages()) {
+        if (language.code == std::string("en")) continue;
+        SetLanguage(language.code);
+        auto form = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+        for (const UINT dpi : {96u, 144u, 192u}) {
+            RECT suggested;
+            GetWindowRect(form->Handle(), &suggested);
+            SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&suggested));
+            for (const Room& room : rooms) {
+                HWND control = (*form).*room.control;
+                const std::wstring caption =
+                    room.control == &TForm1::PCon ? Widen(Tr("TForm1", "Con")) : TextOf(control);
+                SCOPED_TRACE(std::string(language.code) + " " + std::to_string(dpi) + " \"" +
+                             Narrow(caption) + "\"");
+                HDC dc = GetDC(control);
+                HGDIOBJ old = SelectObject(
+                    dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+                SIZE text{};
+                GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+                SelectObject(dc, old);
+                ReleaseDC(control, dc);
+                RECT client;
+                GetClientRect(control, &client);
+                EXPECT_LE(text.cx, client.right - ScaleForDpi(room.margin, dpi));
+                EXPECT_LE(text.cy, client.bottom);
+            }
+        }
+        form.reset();
+        MSG quit;
+        while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+    SetLanguage("en");
 }
 
 TEST_F(ViewTest, ALogLineIsANewLastLineAndItsBreaksStartFurtherLines) {

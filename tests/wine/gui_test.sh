@@ -11,7 +11,8 @@
 # typing its name into the selector. The test waits on the receivers' event lines, on the
 # windows that appear and on what the window shows: the port indicator's colour, and the
 # buttons' captions black again once they are usable. The optional SCREENSHOT receives a
-# picture of the window at the end.
+# picture of the window at the end. The file dialogs are found by their titles, which are Wine's
+# in its interface language: OPEN_TITLE and SAVE_TITLE name them when it is not English.
 set -euo pipefail
 
 app=$1
@@ -59,7 +60,7 @@ await "Load to IRD to be usable" 30 usable 60 177 65 25
 
 # Load to IRD: the image chosen in the open dialog is stored byte for byte.
 click 92 189
-choose_file Open "$work/image.img"
+choose_file "${OPEN_TITLE:-Open}" "$work/image.img"
 await_event boot stored
 cmp -s "$work/image.img" "$work/stored.img" || fail "the stored image differs from the one loaded"
 await "Save as... to be usable" 30 usable 6 267 59 25
@@ -69,8 +70,8 @@ await "Save as... to be usable" 30 usable 6 267 59 25
 # source's, byte for byte.
 received=$work/приём.img
 click 35 279
-choose_file "Save As" "$received"
-await "the dialog \"Save As\" to close" 30 none_visible "Save As"
+choose_file "${SAVE_TITLE:-Save As}" "$received"
+await "the dialog \"${SAVE_TITLE:-Save As}\" to close" 30 none_visible "${SAVE_TITLE:-Save As}"
 click 40 243
 xdotool key End shift+Home
 xdotool type --delay 20 COM201

@@ -1,6 +1,7 @@
 // The boot-loader console in the window: Init boot, ERASE, Restart, Abort and Timer1.
 #include "console/boot_console.h"
 #include "console/log_text.h"
+#include "text/translate.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "ui/logic/window_logic.h"
@@ -88,7 +89,7 @@ void WindowLogic::BabortClick() {
     if (ReceiveWorker) ReceiveWorker->Terminate();
     if (SendWorker) SendWorker->Terminate();
     AbortPortIo(PortHandle);
-    AddLogLine("Aborting operation");
+    AddLogLine(Tr("Window", "Aborting operation"));
 }
 
 void WindowLogic::Timer1Timer() {

@@ -32,6 +32,7 @@
 
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "text/translate.h"
 #include "ui/logic/window_logic.h"
 
 namespace {
@@ -176,8 +177,9 @@ void WindowLogic::ShowPortGone() {
 void WindowLogic::Went(Follow next) {
     follow_ = next;
     view_.SetPortColour(PortColour::Red);
-    AddLogLine("The port \"" + portName_ +
-               "\" went away (adapter unplugged?): it opens again when the same adapter is back");
+    AddLogLine(Fill(Tr("Window", "The port \"%1\" went away (adapter unplugged?): it opens again "
+                              "when the same adapter is back"),
+                    {portName_}));
     if (!portInUse_) CloseGonePort();  // first: this program holding it is no finding
     LogFindings(adapter_.path);
 }
@@ -187,8 +189,9 @@ void WindowLogic::AwaitAdapter(const std::vector<PortInfo>& before) {
     if (found.same) return StartReopening();
     for (const PortInfo* port : found.alike) {
         if (!Lists(before, *port)) {
-            AddLogLine("An adapter came back on another port, \"" + port->path +
-                       "\": choosing it opens it");
+            AddLogLine(Fill(Tr("Window", "An adapter came back on another port, \"%1\": choosing it "
+                                      "opens it"),
+                            {port->path}));
         }
     }
 }
@@ -230,9 +233,9 @@ void WindowLogic::TryReopen() {
     if (back->console) {
         StopFollowing();
         follow_ = Follow::Refused;
-        AddLogLine("The port \"" + back->path +
-                   "\" is back as the system's console: it is not opened by itself; choosing it "
-                   "opens it");
+        AddLogLine(Fill(Tr("Window", "The port \"%1\" is back as the system's console: it is not "
+                                  "opened by itself; choosing it opens it"),
+                        {back->path}));
         return;
     }
     const auto now = Clock::now();
@@ -248,7 +251,7 @@ void WindowLogic::TryReopen() {
         FollowOpened(back->path);
         view_.SetPortText(name);
         view_.SetPortColour(PortColour::Green);
-        AddLogLine("The port \"" + name + "\" is back: open again");
+        AddLogLine(Fill(Tr("Window", "The port \"%1\" is back: open again"), {name}));
     } else if (now < reopenUntil_) {
         view_.StartTimer(Timer::ReopenRetry, ReopenRetryMs);
     } else {

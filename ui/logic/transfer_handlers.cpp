@@ -10,6 +10,7 @@
 #include "serial/port.h"
 #include "journal/file_names.h"
 #include "transfer/load_command.h"
+#include "text/translate.h"
 #include "transfer/replacing_file.h"
 #include "ui/logic/window_logic.h"
 #include "ui/logic/window_report.h"
@@ -66,9 +67,9 @@ void WindowLogic::StartLoad(LoadMode mode, const std::string& base) {
     const int64_t size = LoadFile.Size();
     if (size < 0 || size > UINT32_MAX) {
         std::string why = size < 0 ? LoadFile.Error()
-                                   : "\"" + LoadFileName +
-                                         "\" is too large to load: " + std::to_string(size) +
-                                         " bytes, at most 4 GiB - 1";
+                                   : Fill(Tr("Dialogs", "\"%1\" is too large to load: %2 bytes, "
+                                                         "at most 4 GiB - 1"),
+                                          {LoadFileName, std::to_string(size)});
         LoadFile.Close();
         throw Exception(why);
     }
@@ -119,7 +120,7 @@ void WindowLogic::BDlClick() {
         journal_.Record(transferRecord_);
         throw Exception(why);
     }
-    AddLogLine("Select in reciever menu \"Transfer programm\"");
+    AddLogLine(Tr("Window", "Select in reciever menu \"Transfer programm\""));
     SetBusy();
     ReceiveWorker = std::make_unique<RDThread>(handOver_, SaveFileName);
     ReceiveWorker->OnTerminate = [this] { ReceiveFinished(); };

@@ -9,6 +9,7 @@
 #include "journal/state_folder.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
+#include "text/translate.h"
 
 using namespace std::chrono_literals;
 
@@ -18,13 +19,50 @@ namespace {
 std::string NoneOpenedWhy(const std::vector<PortInfo>& consoles) {
     std::string names;
     for (const PortInfo& port : consoles)
-        names += (names.empty() ? "\"" : ", \"") + port.path + "\"";
-    return consoles.size() == 1
-               ? "No port opened: " + names +
-                     " is the system's console, never opened by itself; choosing it opens it"
-               : "No port opened: " + names +
-                     " are the system's consoles, never opened by themselves; choosing one "
-                     "opens it";
+        names += (names.empty() ? "" : ", ") + Fill(Tr("Window", "\"%1\""), {port.path});
+    return Fill(consoles.size() == 1
+                    ? Tr("Window",
+                         "No port opened: %1 is the system's console, never opened by itself; "
+                         "choosing it opens it")
+                    : Tr("Window",
+                         "No port opened: %1 are the system's consoles, never opened by "
+                         "themselves; choosing one opens it"),
+                {names});
+}
+
+// Length of the UTF-8 sequence of a character from U+00A0 up that starts at text[at], or 0
+// when none does there (C1 controls, overlong forms and surrogates are none).
+size_t Utf8Sequence(const std::string& text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(at);
+    const size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
+    unsigned code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(at + i) & 0x3F);
+    }
+    const unsigned least[] = {0, 0, 0xA0, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// A log line as shown: the program's own text is UTF-8 (a translation's letters), the bytes from
+// the line in it are not. UTF-8 characters stay; every other byte is shown as DisplayText shows
+// a byte from the line, so that nothing in it acts on the display.
+std::string ShownLogText(const std::string& bytes) {
+    std::string shown, pending;
+    for (size_t i = 0; i < bytes.size();) {
+        if (const size_t length = Utf8Sequence(bytes, i)) {
+            shown += DisplayText(pending);
+            pending.clear();
+            shown.append(bytes, i, length);
+            i += length;
+        } else {
+            pending += bytes[i++];
+        }
+    }
+    return shown + DisplayText(pending);
 }
 
 }  // namespace
@@ -36,13 +74,19 @@ WindowLogic::WindowLogic(WindowView& view, const std::string& stateFolder)
       }),
       FindingLines([](const std::string& port) { return PortFindingLines(port); }),
       OpenDialog1{FileDialogSettings::Kind::Open,
-                  {{"Image File", "*.img"}, {"Binarry file", "*.bin"}, {"All", "*.*"}},
+                  {{Tr("Dialogs", "Image File"), "*.img"},
+                   {Tr("Dialogs", "Binarry file"), "*.bin"},
+                   {Tr("Dialogs", "All"), "*.*"}},
                   "img"},
       SaveDialog1{FileDialogSettings::Kind::Save,
-                  {{"Image file", "*.img"}, {"Binarry file", "*.bin"}, {"All", "*.*"}},
+                  {{Tr("Dialogs", "Image file"), "*.img"},
+                   {Tr("Dialogs", "Binarry file"), "*.bin"},
+                   {Tr("Dialogs", "All"), "*.*"}},
                   "img"},
       SaveLogDialog{FileDialogSettings::Kind::Save,
-                    {{"Log file", "*.log"}, {"Text file", "*.txt"}, {"All", "*.*"}},
+                    {{Tr("Dialogs", "Log file"), "*.log"},
+                     {Tr("Dialogs", "Text file"), "*.txt"},
+                     {Tr("Dialogs", "All"), "*.*"}},
                     "log"},
       view_(view),
       handOver_(view),
@@ -116,6 +160,10 @@ void WindowLogic::LogMenuChosen(LogMenu item) {
     Guard([&] { item == LogMenu::SaveAs ? SaveLogClick() : OpenLogFolderClick(); });
 }
 
+void WindowLogic::LanguageMenuChosen(const std::string& code) {
+    Guard([&] { LanguageChosen(code); });
+}
+
 void WindowLogic::Closing() {
     Guard([&] { FormClose(); });
 }
@@ -181,7 +229,7 @@ void WindowLogic::LogFindings(const std::string& port) {
 
 void WindowLogic::ShowPortState(bool open) {
     view_.SetPortColour(open ? PortColour::Green : PortColour::Red);
-    if (!open) throw Exception("Port not open!");
+    if (!open) throw Exception(Tr("Dialogs", "Port not open!"));
 }
 
 
@@ -197,7 +245,7 @@ void WindowLogic::AppException(const std::exception& error) {
 }
 
 void WindowLogic::AddLogLine(const std::string& bytes) {
-    const std::string text = DisplayText(bytes);
+    const std::string text = ShownLogText(bytes);
     view_.AddLogLine(text);
     lastLogLine_ = text;
     journal_.Log(portName_, text);

@@ -24,6 +24,7 @@
 #include "transfer/file_of_bytes.h"
 #include "transfer/load_command.h"
 #include "ui/logic/hand_over.h"
+#include "ui/logic/language_choice.h"
 #include "ui/logic/window_view.h"
 #include "ui/logic/workers.h"
 
@@ -44,6 +45,7 @@ class WindowLogic {
     void Changed(Control control);                            // ComBoxChange
     void TimerFired(Timer timer);
     void LogMenuChosen(LogMenu item);
+    void LanguageMenuChosen(const std::string& code);  // a language of the log's menu
     void Closing();  // FormClose
 
     // The handlers. Errors escape them.
@@ -67,6 +69,11 @@ class WindowLogic {
     // of the daily log files opened in the file manager (made first if it is not there yet).
     void SaveLogClick();
     void OpenLogFolderClick();
+    // The language menu beside them: the choice is remembered for the next start, and the log
+    // says so. ShownLanguage is the one the menu marks: the remembered choice, else the one
+    // spoken now.
+    void LanguageChosen(const std::string& code);
+    std::string ShownLanguage();
     // The error box for an error that escaped a handler: its message, with a full stop added
     // when the last character sorts after "."; EAbort is never shown.
     void AppException(const std::exception& error);
@@ -96,7 +103,7 @@ class WindowLogic {
     void PortsChanged();
     void PortsNow(const std::vector<PortInfo>& ports);
 
-    // Adds bytes (from the line, too) to the log as display text.
+    // Adds a line to the log: UTF-8 text, with bytes from the line in it shown as display text.
     void AddLogLine(const std::string& bytes);
 
     // The machine's serial ports, and the watch that says when they may have changed; tests
@@ -113,6 +120,9 @@ class WindowLogic {
     // again: a pulled adapter leaves the list well within it, a device whose driver merely
     // ended the transfer does not.
     std::chrono::milliseconds StillListedWait{2000};
+
+    // Where the window's choice of language is kept; the view sets it (none: not kept).
+    RememberedLanguage* Remembered = nullptr;
 
     // The settings of the file dialogs.
     const FileDialogSettings OpenDialog1;

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/logic/captions.h"
 #include "ui/qt/application.h"
+#include "ui/qt/language.h"
 
 namespace {
 
@@ -60,31 +62,35 @@ QFrame* NewPanel(QWidget* parent, const QRect& geometry, QPalette::ColorRole col
     return panel;
 }
 
-QPushButton* NewButton(QWidget* parent, const QString& caption, const QString& hint,
-                       const QRect& geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setToolTip(hint);
+QString Caption(const char* text) {
+    return QString::fromStdString(Shown(text));
+}
+
+QPushButton* NewButton(QWidget* parent, const CaptionText& text, const QRect& geometry) {
+    auto* button = new QPushButton(Caption(text.caption), parent);
+    button->setToolTip(Caption(text.hint));
     button->setGeometry(geometry);
     return button;
 }
 
 // Check boxes draw no background of their own, so they take their panel's colour.
-QCheckBox* NewCheckBox(QWidget* parent, const QString& caption, const QString& hint,
-                       const QRect& geometry, QStyle* style) {
-    auto* box = new QCheckBox(caption, parent);
+QCheckBox* NewCheckBox(QWidget* parent, const CaptionText& text, const QRect& geometry,
+                       QStyle* style) {
+    auto* box = new QCheckBox(Caption(text.caption), parent);
     box->setStyle(style);
-    box->setToolTip(hint);
+    box->setToolTip(Caption(text.hint));
     box->setGeometry(geometry);
     return box;
 }
 
-QComboBox* NewSelector(QWidget* parent, const QString& hint, const QRect& geometry) {
+QComboBox* NewSelector(QWidget* parent, const CaptionText& text, const QRect& geometry) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);  // a typed name is opened, not added
     box->setCompleter(nullptr);                 // no guessing at port names
-    box->setToolTip(hint);
+    box->setToolTip(Caption(text.hint));
     box->setGeometry(geometry);
+    box->setEditText(Caption(text.caption));
     return box;
 }
 
@@ -120,6 +126,7 @@ void PaintAsGauge(QProgressBar* gauge) {
 
 TForm1::TForm1(QWidget* parent, const std::string& stateFolder)
     : QWidget(parent), logic_(*this, stateFolder) {
+    logic_.Remembered = &remembered_;
     setWindowTitle("Trovelin");
     BuildControls();
     ConnectHandlers();
@@ -161,32 +168,26 @@ void TForm1::BuildControls() {
     VeltStatusBar1->ImageHelpIndex = -1;
 
     Panel1 = NewPanel(this, {0, 169, 244, 41}, clInactiveCaptionText);
-    BInit = NewButton(Panel1, "Init boot", "Загрузить ресивер в бут режим", {4, 8, 49, 25});
-    BLoad = NewButton(Panel1, "Load to IRD", "Загрузить файл в ресивер", {60, 8, 65, 25});
-    BErase = NewButton(Panel1, "ERASE", "Стереть прошивку (бут остается)", {128, 8, 49, 25});
-    BRestart =
-        NewButton(Panel1, "Restart", "Перезагрузить ресивер из бут режима", {180, 8, 57, 25});
+    BInit = NewButton(Panel1, captions::BInit, {4, 8, 49, 25});
+    BLoad = NewButton(Panel1, captions::BLoad, {60, 8, 65, 25});
+    BErase = NewButton(Panel1, captions::BErase, {128, 8, 49, 25});
+    BRestart = NewButton(Panel1, captions::BRestart, {180, 8, 57, 25});
 
     Panel2 = NewPanel(this, {0, 210, 244, 51}, clInactiveCaption);
     auto* checkBoxStyle = new CheckBoxStyle;
     checkBoxStyle->setParent(Panel2);
-    ComBox = NewSelector(Panel2, "Выбрать СОМ порт", {15, 23, 65, 21});
-    ComBox->setEditText("ComBox");
+    ComBox = NewSelector(Panel2, captions::ComBox, {15, 23, 65, 21});
     WidenListToEntries(ComBox);
-    CSVEC = NewCheckBox(Panel2, "SVEC Data", "Режим загрузки каналов в SVEC", {15, 4, 73, 17},
-                        checkBoxStyle);
-    CHBox = NewSelector(Panel2, "Базовый адресс для записи ключей или каналов в Changhong",
-                        {128, 23, 87, 21});
+    CSVEC = NewCheckBox(Panel2, captions::CSVEC, {15, 4, 73, 17}, checkBoxStyle);
+    CHBox = NewSelector(Panel2, captions::CHBox, {128, 23, 87, 21});
     CHBox->addItems({"1FC10000", "1FCE0000", "1FCFC000"});
-    CHBox->setEditText("1FC10000");
-    CCHang = NewCheckBox(Panel2, "CHANGHONG Data", "Режим загрузки каналов или ключей в Changhong",
-                         {112, 4, 121, 17}, checkBoxStyle);
+    CHBox->setEditText(captions::CHBox.caption);
+    CCHang = NewCheckBox(Panel2, captions::CCHang, {112, 4, 121, 17}, checkBoxStyle);
 
     Panel3 = NewPanel(this, {0, 261, 244, 36}, clHighlight);
-    BSave = NewButton(Panel3, "Save as...", "Выбери файл для сохранения", {6, 6, 59, 25});
-    BDl = NewButton(Panel3, "Load from IRD", "Загрузить прошивку или каналы с ресивера",
-                    {72, 6, 75, 25});
-    Babort = NewButton(Panel3, "Abort", "Прервать", {192, 6, 43, 25});
+    BSave = NewButton(Panel3, captions::BSave, {6, 6, 59, 25});
+    BDl = NewButton(Panel3, captions::BDl, {72, 6, 75, 25});
+    Babort = NewButton(Panel3, captions::Babort, {192, 6, 43, 25});
 
     // Label1 draws no background: it shows the strip's.
     Label1 = new QLabel("000000", VeltStatusBar1);
@@ -199,17 +200,18 @@ void TForm1::BuildControls() {
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(true);
+    Gauge1->setFormat(QString::fromStdString(Fill(Tr("StatusBar", "%1%"), {"%p"})));
     Gauge1->setAlignment(Qt::AlignCenter);
     PaintAsGauge(Gauge1);
 
-    PCon = new QLabel("Con", Panel3);
+    PCon = new QLabel(Caption(captions::PCon.caption), Panel3);
     PCon->setGeometry(152, 8, 33, 22);
     PCon->setAlignment(Qt::AlignCenter);
     PCon->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PCon->setLineWidth(1);
     PCon->setBackgroundRole(QPalette::Window);  // its own colour, not Panel3's
     // Its hint is kept but never shown: neither the indicator nor its panel shows hints.
-    PCon->setProperty("hint", QString("Состояние порта"));
+    PCon->setProperty("hint", Caption(captions::PCon.hint));
     SetPortColour(PortColour::Green);
 
     // The logic starts them with their intervals.

@@ -15,6 +15,7 @@
 
 #include "ui/logic/window_logic.h"
 #include "ui/logic/window_view.h"
+#include "ui/qt/language.h"
 #include "ui/qt/velt_status_bar.h"
 
 class TForm1 : public QWidget, public WindowView {
@@ -85,6 +86,7 @@ class TForm1 : public QWidget, public WindowView {
     QTimer* TimerFor(Timer timer) const;
     void PortChanged();
 
+    SettingsLanguage remembered_;
     QTimer* progressTimer_;
     QTimer* reopenTimer_;
     bool portChangePending_ = false;

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "text/language.h"
+#include "text/translate.h"
 #include "ui/qt/form1.h"
 
 namespace {
@@ -191,15 +193,26 @@ void TForm1::OpenFolder(const std::string& path) {
 }
 
 void TForm1::ShowLogMenu(const QPoint& position) {
+    auto text = [](const std::string& shown) { return QString::fromStdString(shown); };
     QMenu menu(Log);
-    QAction* copy = menu.addAction("Copy", Log, &QPlainTextEdit::copy);
+    QAction* copy = menu.addAction(text(Tr("LogMenu", "Copy")), Log, &QPlainTextEdit::copy);
     copy->setEnabled(Log->textCursor().hasSelection());
-    menu.addAction("Select All", Log, &QPlainTextEdit::selectAll);
+    menu.addAction(text(Tr("LogMenu", "Select All")), Log, &QPlainTextEdit::selectAll);
     menu.addSeparator();
-    QAction* save = menu.addAction("Save log as...");
-    QAction* folder = menu.addAction("Open log folder");
+    QAction* save = menu.addAction(text(Tr("LogMenu", "Save log as...")));
+    QAction* folder = menu.addAction(text(Tr("LogMenu", "Open log folder")));
+    QMenu* languages = menu.addMenu(text(Tr("LogMenu", "Language")));
+    const std::string shown = logic_.ShownLanguage();
+    for (const LanguageInfo& language : Languages()) {
+        QAction* item = languages->addAction(QString::fromUtf8(language.nativeName));
+        item->setData(QString::fromUtf8(language.code));
+        item->setCheckable(true);
+        item->setChecked(shown == language.code);
+    }
     // The menu's own loop is done before the logic runs: no event is processed inside it.
     QAction* chosen = menu.exec(Log->mapToGlobal(position));
+    if (!chosen) return;
     if (chosen == save) logic_.LogMenuChosen(LogMenu::SaveAs);
     if (chosen == folder) logic_.LogMenuChosen(LogMenu::OpenFolder);
+    if (chosen->parent() == languages) logic_.LanguageMenuChosen(chosen->data().toString().toStdString());
 }

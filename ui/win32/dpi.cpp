@@ -1,5 +1,7 @@
 #include "ui/win32/dpi.h"
 
+#include "text/language.h"
+
 namespace {
 
 // A function of user32 that older Windows lacks, or null.
@@ -51,8 +53,11 @@ SIZE WindowSizeFor(int width, int height, DWORD style, DWORD exStyle, UINT dpi) 
 
 HFONT CreateWindowFont(int height, UINT dpi) {
     // "MS Sans Serif" is a bitmap font, exact only at 96 DPI. Scaled, its TrueType successor
-    // Microsoft Sans Serif (same metrics) stays sharp; Tahoma where that is missing too.
-    const wchar_t* face = dpi == 96 && FontExists(L"MS Sans Serif") ? L"MS Sans Serif"
+    // Microsoft Sans Serif (same metrics) stays sharp; Tahoma where that is missing too. The
+    // bitmap font has the letters of one code page, the system's: a window in another language
+    // than English takes the TrueType font at every DPI, which has Cyrillic everywhere.
+    const bool bitmap = dpi == 96 && CurrentLanguage() == "en";
+    const wchar_t* face = bitmap && FontExists(L"MS Sans Serif") ? L"MS Sans Serif"
                           : FontExists(L"Microsoft Sans Serif")     ? L"Microsoft Sans Serif"
                                                                     : L"Tahoma";
     LOGFONTW font{};

@@ -5,11 +5,14 @@
 #include <windowsx.h>
 
 #include <cwchar>
+#include <iterator>
 #include <stdexcept>
 
 #include "serial/port_events_win32.h"
+#include "ui/logic/captions.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/painting.h"
+#include "ui/win32/wide_text.h"
 
 namespace {
 
@@ -48,40 +51,36 @@ struct ControlEntry {
     const wchar_t* className;
     DWORD style;
     DWORD exStyle;
-    const wchar_t* caption;
-    const wchar_t* hint;
+    CaptionText text;  // UTF-8, shown through Shown(); no hint: null
     int panel;
     layout::Box place;  // relative to its panel
 };
 const ControlEntry Controls[] = {
     {&TForm1::Log, WC_EDITW,
-     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE, L"",
-     nullptr, OnForm, layout::Log},
-    {&TForm1::BInit, WC_BUTTONW, Button, 0, L"Init boot", L"Загрузить ресивер в бут режим", Panel1,
+     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE, {"", nullptr},
+     OnForm, layout::Log},
+    {&TForm1::BInit, WC_BUTTONW, Button, 0, captions::BInit, Panel1,
      layout::BInit},
-    {&TForm1::BLoad, WC_BUTTONW, Button, 0, L"Load to IRD", L"Загрузить файл в ресивер", Panel1,
+    {&TForm1::BLoad, WC_BUTTONW, Button, 0, captions::BLoad, Panel1,
      layout::BLoad},
-    {&TForm1::BErase, WC_BUTTONW, Button, 0, L"ERASE", L"Стереть прошивку (бут остается)", Panel1,
+    {&TForm1::BErase, WC_BUTTONW, Button, 0, captions::BErase, Panel1,
      layout::BErase},
-    {&TForm1::BRestart, WC_BUTTONW, Button, 0, L"Restart", L"Перезагрузить ресивер из бут режима",
+    {&TForm1::BRestart, WC_BUTTONW, Button, 0, captions::BRestart,
      Panel1, layout::BRestart},
-    {&TForm1::ComBox, WC_COMBOBOXW, Selector, 0, L"ComBox", L"Выбрать СОМ порт", Panel2,
+    {&TForm1::ComBox, WC_COMBOBOXW, Selector, 0, captions::ComBox, Panel2,
      layout::ComBox},
-    {&TForm1::CSVEC, WC_BUTTONW, CheckBox, 0, L"SVEC Data", L"Режим загрузки каналов в SVEC",
+    {&TForm1::CSVEC, WC_BUTTONW, CheckBox, 0, captions::CSVEC,
      Panel2, layout::CSVEC},
-    {&TForm1::CHBox, WC_COMBOBOXW, Selector, 0, L"1FC10000",
-     L"Базовый адресс для записи ключей или каналов в Changhong", Panel2, layout::CHBox},
-    {&TForm1::CCHang, WC_BUTTONW, CheckBox, 0, L"CHANGHONG Data",
-     L"Режим загрузки каналов или ключей в Changhong", Panel2, layout::CCHang},
-    {&TForm1::BSave, WC_BUTTONW, Button, 0, L"Save as...", L"Выбери файл для сохранения", Panel3,
+    {&TForm1::CHBox, WC_COMBOBOXW, Selector, 0, captions::CHBox, Panel2, layout::CHBox},
+    {&TForm1::CCHang, WC_BUTTONW, CheckBox, 0, captions::CCHang, Panel2, layout::CCHang},
+    {&TForm1::BSave, WC_BUTTONW, Button, 0, captions::BSave, Panel3,
      layout::BSave},
-    {&TForm1::BDl, WC_BUTTONW, Button, 0, L"Load from IRD",
-     L"Загрузить прошивку или каналы с ресивера", Panel3, layout::BDl},
-    {&TForm1::Babort, WC_BUTTONW, Button, 0, L"Abort", L"Прервать", Panel3, layout::Babort},
-    {&TForm1::PCon, WC_STATICW, SS_OWNERDRAW, 0, L"Con", nullptr, Panel3, layout::PCon},
-    {&TForm1::Label1, WC_STATICW, SS_CENTER | SS_NOPREFIX, 0, L"000000", nullptr, StatusBar,
+    {&TForm1::BDl, WC_BUTTONW, Button, 0, captions::BDl, Panel3, layout::BDl},
+    {&TForm1::Babort, WC_BUTTONW, Button, 0, captions::Babort, Panel3, layout::Babort},
+    {&TForm1::PCon, WC_STATICW, SS_OWNERDRAW, 0, {captions::PCon.caption, nullptr}, Panel3, layout::PCon},
+    {&TForm1::Label1, WC_STATICW, SS_CENTER | SS_NOPREFIX, 0, {"000000", nullptr}, StatusBar,
      layout::Label1},
-    {&TForm1::Gauge1, WC_STATICW, SS_OWNERDRAW, 0, L"", nullptr, StatusBar, layout::Gauge1},
+    {&TForm1::Gauge1, WC_STATICW, SS_OWNERDRAW, 0, {"", nullptr}, StatusBar, layout::Gauge1},
 };
 
 // The controls the logic knows, by their names.
@@ -114,6 +113,7 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
 
 TForm1::TForm1(HINSTANCE instance, const std::string& stateFolder)
     : instance_(instance), logic_(*this, stateFolder) {
+    logic_.Remembered = &remembered_;
     RegisterFormClass(instance, WindowProc);
     // Placed as designed; sized below, once the DPI of its screen is known.
     CreateWindowExW(FormExStyle, ClassName, L"Trovelin", FormStyle, 191, 114, 0, 0, nullptr,
@@ -140,13 +140,14 @@ TForm1::~TForm1() {
 void TForm1::CreateControls() {
     int id = FirstControlId;
     for (const ControlEntry& entry : Controls) {
+        const std::wstring caption = Widen(Shown(entry.text.caption));
         this->*entry.member = CreateWindowExW(
-            entry.exStyle, entry.className, entry.caption, WS_CHILD | WS_VISIBLE | entry.style, 0, 0, 0,
+            entry.exStyle, entry.className, caption.c_str(), WS_CHILD | WS_VISIBLE | entry.style, 0, 0, 0,
             0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance_, nullptr);
         if (!(this->*entry.member)) throw std::runtime_error("Cannot create the window's controls");
         if (IsSelector(entry)) {
             SendMessageW(this->*entry.member, CB_SETMINVISIBLE, VisibleItems, 0);
-            SetWindowTextW(this->*entry.member, entry.caption);  // not taken from the creation
+            SetWindowTextW(this->*entry.member, caption.c_str());  // not taken from the creation
         }
     }
     SendMessageW(Log, EM_SETLIMITTEXT, 0, 0);  // the log grows for the life of the window
@@ -176,8 +177,10 @@ void TForm1::AddHints() {
     hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
                              nullptr, instance_, nullptr);
+    hintTexts_.reserve(std::size(Controls));  // the tooltips point into these strings
     for (const ControlEntry& entry : Controls) {
-        if (!entry.hint) continue;
+        if (!entry.text.hint) continue;
+        hintTexts_.push_back(Widen(Shown(entry.text.hint)));
         HWND control = this->*entry.member;
         HWND parts[2] = {control, nullptr};
         COMBOBOXINFO selector{};
@@ -190,7 +193,7 @@ void TForm1::AddHints() {
             tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
             tool.hwnd = hwnd_;
             tool.uId = reinterpret_cast<UINT_PTR>(part);
-            tool.lpszText = const_cast<wchar_t*>(entry.hint);
+            tool.lpszText = hintTexts_.back().data();
             SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
     }
@@ -397,7 +400,8 @@ HBRUSH TForm1::BackgroundOf(HWND control, HDC dc) {
 
 LRESULT TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (item.hwndItem == PCon) {
-        PaintIndicator(item.hDC, item.rcItem, portColour_, L"Con", font_.get());
+        PaintIndicator(item.hDC, item.rcItem, portColour_,
+                       Widen(Shown(captions::PCon.caption)).c_str(), font_.get());
         return TRUE;
     }
     if (item.hwndItem == Gauge1) {

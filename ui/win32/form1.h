@@ -17,6 +17,7 @@
 
 #include "ui/logic/window_logic.h"
 #include "ui/logic/window_view.h"
+#include "ui/win32/language.h"
 #include "ui/win32/layout.h"
 #include "ui/win32/win32_api.h"
 
@@ -116,6 +117,8 @@ class TForm1 : public WindowView {
     HINSTANCE instance_;
     HWND hwnd_ = nullptr;
     HWND hints_ = nullptr;
+    std::vector<std::wstring> hintTexts_;  // what the tooltips show, kept while they live
+    RegistryLanguage remembered_;
     HDEVNOTIFY portEvents_ = nullptr;  // WM_DEVICECHANGE for COM ports
     UINT dpi_ = 96;
     Font font_;

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "text/language.h"
+#include "text/translate.h"
 #include "ui/win32/wide_text.h"
 
 namespace {
@@ -223,25 +225,36 @@ void TForm1::OpenFolder(const std::string& path) {
 }
 
 void TForm1::ShowLogMenu(POINT at) {
-    enum { Copy = 1, SelectAll, SaveAs, OpenFolder };
+    enum { Copy = 1, SelectAll, SaveAs, OpenFolder, FirstLanguage };
     if (at.x == -1 && at.y == -1) {  // from the keyboard: at the log's corner
         at = {0, 0};
         ClientToScreen(Log, &at);
     }
+    auto text = [](const std::string& shown) { return Widen(shown); };
     DWORD start = 0, end = 0;
     SendMessageW(Log, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    HMENU languages = CreatePopupMenu();
+    const std::string shown = logic_.ShownLanguage();
+    const std::vector<LanguageInfo>& spoken = Languages();
+    for (size_t i = 0; i < spoken.size(); ++i) {
+        AppendMenuW(languages, MF_STRING | (shown == spoken[i].code ? MF_CHECKED : 0),
+                    FirstLanguage + i, Widen(spoken[i].nativeName).c_str());
+    }
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING | (start == end ? MF_GRAYED : 0), Copy, L"Copy");
-    AppendMenuW(menu, MF_STRING, SelectAll, L"Select All");
+    AppendMenuW(menu, MF_STRING | (start == end ? MF_GRAYED : 0), Copy, text(Tr("LogMenu", "Copy")).c_str());
+    AppendMenuW(menu, MF_STRING, SelectAll, text(Tr("LogMenu", "Select All")).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, SaveAs, L"Save log as...");
-    AppendMenuW(menu, MF_STRING, OpenFolder, L"Open log folder");
+    AppendMenuW(menu, MF_STRING, SaveAs, text(Tr("LogMenu", "Save log as...")).c_str());
+    AppendMenuW(menu, MF_STRING, OpenFolder, text(Tr("LogMenu", "Open log folder")).c_str());
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(languages), text(Tr("LogMenu", "Language")).c_str());
     // The menu's own loop is done before the logic runs: no event is processed inside it.
     const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_,
                                        nullptr);
-    DestroyMenu(menu);
+    DestroyMenu(menu);  // the language menu with it
     if (chosen == Copy) SendMessageW(Log, WM_COPY, 0, 0);
     if (chosen == SelectAll) SendMessageW(Log, EM_SETSEL, 0, -1);
     if (chosen == SaveAs) logic_.LogMenuChosen(LogMenu::SaveAs);
     if (chosen == OpenFolder) logic_.LogMenuChosen(LogMenu::OpenFolder);
+    if (chosen >= FirstLanguage && chosen < FirstLanguage + spoken.size())
+        logic_.LanguageMenuChosen(spoken[chosen - FirstLanguage].code);
 }

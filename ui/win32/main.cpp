@@ -1,11 +1,14 @@
 // trovelin.exe: the window. Optional arguments: ports to offer in the selector besides the
 // machine's own; the first is opened instead of the first listed. --state-dir DIR keeps the log
-// and the record of jobs in DIR.
+// and the record of jobs in DIR; --lang en|ru|uk chooses the language (before TROVELIN_LANG, the
+// one chosen in the window and the user's interface language).
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "text/language.h"
 #include "ui/win32/form1.h"
+#include "ui/win32/language.h"
 #include "ui/win32/wide_text.h"
 
 #include <shellapi.h>
@@ -15,6 +18,7 @@ namespace {
 struct Arguments {
     std::vector<std::string> ports;
     std::string stateFolder;  // --state-dir DIR
+    std::string language;     // --lang CODE
 };
 
 Arguments ReadArguments() {
@@ -25,6 +29,10 @@ Arguments ReadArguments() {
         const std::string argument = Narrow(arguments[i]);
         if (argument == "--state-dir" && i + 1 < count) {
             a.stateFolder = Narrow(arguments[++i]);
+        } else if (argument == "--lang" && i + 1 < count) {
+            a.language = Narrow(arguments[++i]);
+        } else if (argument.rfind("--lang=", 0) == 0) {
+            a.language = argument.substr(7);
         } else {
             a.ports.push_back(argument);
         }
@@ -40,6 +48,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     InitCommonControlsEx(&controls);
     try {
         const Arguments arguments = ReadArguments();
+        RegistryLanguage remembered;
+        SetLanguage(StartLanguage(arguments.language, remembered));  // before any thread
         TForm1 form(instance, arguments.stateFolder);
         form.FormCreate(arguments.ports);
         form.Show(showCommand);

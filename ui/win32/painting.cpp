@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "text/translate.h"
+#include "ui/win32/wide_text.h"
+
 namespace {
 
 void FillColour(HDC dc, const RECT& area, COLORREF colour) {
@@ -53,7 +56,8 @@ void PaintGauge(HDC dc, const RECT& place, int position, int maximum, HFONT font
     filled.right = inside.left + static_cast<int>(width * position / maximum);
     FillColour(dc, filled, bar);
 
-    const std::wstring percent = std::to_wstring(100LL * position / maximum) + L"%";
+    const std::wstring percent =
+        Widen(Fill(Tr("StatusBar", "%1%"), {std::to_string(100LL * position / maximum)}));
     HGDIOBJ old = SelectObject(dc, font);
     RECT empty = inside;
     empty.left = filled.right;

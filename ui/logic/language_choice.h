@@ -1,0 +1,22 @@
+// The language the user chose in the window, kept per user for the next start: in the settings
+// on Linux, in the registry on Windows, in memory in the tests. The window's menu offers
+// Languages(); a choice takes effect at the next start, since Tr's language is set once.
+#pragma once
+
+#include <string>
+
+class RememberedLanguage {
+  public:
+    virtual ~RememberedLanguage() = default;
+    // The code remembered ("ru"); empty when none is.
+    virtual std::string Read() = 0;
+    // Throws when it cannot be kept.
+    virtual void Write(const std::string& code) = 0;
+};
+
+// The language to start in: --lang (option), TROVELIN_LANG, the remembered choice, the
+// machine's. A store that cannot be read counts as none remembered.
+std::string StartLanguage(const std::string& option, RememberedLanguage& remembered);
+
+// "--lang CODE" or "--lang=CODE" among the arguments; empty when there is none.
+std::string LanguageOption(int argc, const char* const* argv);
