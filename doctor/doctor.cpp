@@ -1,5 +1,7 @@
 #include "doctor/doctor.h"
 
+#include "text/translate.h"
+
 const char* ProblemCode(Problem problem) {
     switch (problem) {
         case Problem::ClaimedByProgram: return "claimed-by-program";
@@ -28,7 +30,8 @@ std::vector<std::string> PortFindingLines(const std::string& port) {
     std::vector<std::string> lines;
     for (const Finding& finding : DiagnosePort(port).findings) {
         if (lines.size() == 2) break;
-        lines.push_back(finding.what + (finding.mend.empty() ? "" : " Mend: " + finding.mend));
+        lines.push_back(finding.mend.empty() ? finding.what
+                                             : Fill(Tr("Doctor", "%1 Mend: %2"), {finding.what, finding.mend}));
     }
     return lines;
 }
