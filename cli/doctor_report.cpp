@@ -13,7 +13,7 @@ std::string JsonValue(const std::string& text) {
 }
 
 std::string AdapterLine(const UsbAdapter& adapter) {
-    std::string line = AdapterName(adapter) + ": ";
+    std::string line = AdapterSaid(adapter).shown + ": ";
     if (adapter.ports.empty()) line += Tr("Doctor", "no port");
     for (size_t i = 0; i < adapter.ports.size(); ++i)
         line += (i ? ", " : "") + adapter.ports[i];
@@ -39,9 +39,10 @@ const Finding* FindingOf(const Diagnosis& diagnosis, const UsbAdapter& adapter) 
 
 // "WHAT Mend: MEND"; in English for --json, else in the language.
 std::string OneLine(const Finding& finding, bool english = false) {
-    if (finding.mend.empty()) return TerminalText(finding.what);
+    const std::string& what = english ? finding.what : finding.WhatShown();
+    if (finding.mend.empty()) return TerminalText(what);
     const std::string mend = english ? "%1 Mend: %2" : Tr("Doctor", "%1 Mend: %2");
-    return TerminalText(Fill(mend, {finding.what, finding.mend}));
+    return TerminalText(Fill(mend, {what, english ? finding.mend : finding.MendShown()}));
 }
 
 }  // namespace
@@ -73,12 +74,13 @@ std::string DiagnosisText(const Diagnosis& d) {
     }
     for (const Finding& finding : d.findings) {
         text += Fill(IsWarning(finding.problem) ? Tr("Doctor", "Warning (%1): %2") : Tr("Doctor", "Problem (%1): %2"),
-                     {ProblemCode(finding.problem), TerminalText(finding.what)}) +
+                     {ProblemCode(finding.problem), TerminalText(finding.WhatShown())}) +
                 "\n";
-        if (!finding.mend.empty()) text += "  " + Fill(Tr("Doctor", "Mend: %1"), {TerminalText(finding.mend)}) + "\n";
+        if (!finding.mend.empty()) text += "  " + Fill(Tr("Doctor", "Mend: %1"), {TerminalText(finding.MendShown())}) + "\n";
     }
-    for (const std::string& unseen : d.unseen)
-        text += Fill(Tr("Doctor", "Not seen here: %1"), {unseen}) + "\n";
+    const std::vector<std::string>& unseen = d.unseenShown.size() == d.unseen.size() ? d.unseenShown : d.unseen;
+    for (const std::string& what : unseen)
+        text += Fill(Tr("Doctor", "Not seen here: %1"), {what}) + "\n";
     return text;
 }
 
