@@ -90,9 +90,6 @@ CliReport TerminalReport(Output& out) {
                      });
 }
 
-// The summary line that ends a load or receive, whatever its outcome: "Loaded 65536 of 65536
-// bytes in ...", or how far a job got that failed ("Load failed after 12288 of 65536 bytes in
-// ...") or that Ctrl-C stopped ("Load stopped after ...").
 // The three ways a load or a receive ends, each one sentence with the figures in it.
 struct Endings {
     const char* done;
@@ -100,6 +97,9 @@ struct Endings {
     const char* stopped;
 };
 
+// The summary line that ends a load or receive, whatever its outcome: "Loaded 65536 of 65536
+// bytes in ...", or how far a job got that failed ("Load failed after 12288 of 65536 bytes in
+// ...") or that Ctrl-C stopped ("Load stopped after ...").
 void Summarize(CliReport& report, bool ok, const Endings& endings, Output& out) {
     report.Finish();
     out.ClearStatus();

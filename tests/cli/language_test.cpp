@@ -31,15 +31,6 @@ std::string Before(const std::string& text, const std::string& place) {
     return text.substr(0, text.find(place));
 }
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
 void Replace(std::string& text, const std::string& what, const std::string& with) {
     if (what.empty()) return;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -146,7 +137,7 @@ TEST(Language, TheSameJobsGiveTheSameStatusRecordsAndJsonAndTheLinesAreTheCatalo
         InLanguage language(code);
         const std::string loaded = Fill(Tr("Cli", "Loaded %1"), {Fill(Tr("Cli", "%1 of %2 bytes in %3, %4, %5"), {"3000", "3000"})});
         const std::string retries = TrN("Cli", "%n retry(s)", nullptr, 0);
-        const std::vector<std::string> loadErr = LinesOf(o.load.err);
+        const std::vector<std::string> loadErr = SplitLines(o.load.err);
         ASSERT_FALSE(loadErr.empty());
         EXPECT_TRUE(loadErr.back().starts_with(Before(loaded, "%3"))) << loadErr.back();
         EXPECT_TRUE(loadErr.back().ends_with(retries)) << loadErr.back();
@@ -158,14 +149,14 @@ TEST(Language, TheSameJobsGiveTheSameStatusRecordsAndJsonAndTheLinesAreTheCatalo
             << o.usage.err;
         if (std::string(code) == "en") {
             // The failed open's record says why with the line that was shown.
-            const std::string shown = LinesOf(o.open.err).at(0).substr(std::string("trovelin-cli: ").size());
+            const std::string shown = SplitLines(o.open.err).at(0).substr(std::string("trovelin-cli: ").size());
             EXPECT_EQ(RecordedJobs(files.dir.File("state-en")).back().at("why"), shown);
             continue;
         }
         std::vector<std::string> lines;
         for (const CliResult* r : {&o.load, &o.receive, &o.open, &o.table, &o.usage}) {
             for (const std::string& text : {r->out, r->err}) {
-                const auto more = LinesOf(text);
+                const auto more = SplitLines(text);
                 lines.insert(lines.end(), more.begin(), more.end());
             }
         }
