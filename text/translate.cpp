@@ -24,9 +24,24 @@ struct Catalogue {
     std::unordered_map<std::string, const CatalogueEntry*> entries;
 };
 
-// Set once at start, before any thread; read-only after that.
+Catalogue Load(const std::string& code) {
+    Catalogue catalogue;
+    catalogue.code = code;
+    for (std::size_t l = 0; l < CatalogueLanguageCount; ++l) {
+        const CatalogueLanguage& language = CatalogueLanguages[l];
+        if (code != language.code) continue;
+        for (std::size_t i = 0; i < language.count; ++i) {
+            const CatalogueEntry& entry = language.entries[i];
+            catalogue.entries.emplace(Key(entry.context, entry.source, entry.disambiguation), &entry);
+        }
+    }
+    return catalogue;
+}
+
+// Set once at start, before any thread; read-only after that. English until then, with its
+// plural forms: a program or a test that never chooses still counts "1 retry, 2 retries".
 Catalogue& Current() {
-    static Catalogue catalogue;
+    static Catalogue catalogue = Load("en");
     return catalogue;
 }
 
@@ -46,17 +61,7 @@ void Replace(std::string& text, std::string_view placeholder, std::string_view v
 }  // namespace
 
 void SetCatalogue(const std::string& code) {
-    Catalogue& catalogue = Current();
-    catalogue.code = code;
-    catalogue.entries.clear();
-    for (std::size_t l = 0; l < CatalogueLanguageCount; ++l) {
-        const CatalogueLanguage& language = CatalogueLanguages[l];
-        if (code != language.code) continue;
-        for (std::size_t i = 0; i < language.count; ++i) {
-            const CatalogueEntry& entry = language.entries[i];
-            catalogue.entries.emplace(Key(entry.context, entry.source, entry.disambiguation), &entry);
-        }
-    }
+    Current() = Load(code);
 }
 
 std::string Tr(const char* context, const char* source, const char* disambiguation) {

@@ -184,7 +184,7 @@ language)
     start_sim --esc 0 --out "$work/stored"
     run_cli load --lang ru --port "$port" "$work/image"
     expect_status 0
-    grep -qF 'Загружено 3000 из 3000 байт за ' "$work/err" || fail "no Russian summary in UTF-8"
+    grep -qE '^Загружено 3011 из 3011 байт за [0-9]+\.[0-9] с, ' "$work/err" || fail "no Russian summary in UTF-8"
     run_cli init --port COM99 --lang uk
     expect_status 2
     ;;
