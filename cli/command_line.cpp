@@ -10,6 +10,7 @@
 
 #include "cli/history.h"
 #include "cli/output.h"
+#include "cli/text_table.h"
 #include "text/language.h"
 #include "text/translate.h"
 
@@ -199,9 +200,31 @@ std::string Reason(const CLI::App& app, const CLI::App* command, const CLI::Pars
                 {extras.front()});
 }
 
+// CLI11 pads an option's name to its column by bytes, and a Russian letter is two: padded here
+// by characters.
+class ColumnFormatter : public CLI::Formatter {
+  public:
+    std::string make_option(const CLI::Option* option, bool positional) const override {
+        const std::string name = "  " + make_option_name(option, positional) + make_option_opts(option);
+        const std::string description = make_option_desc(option);
+        const size_t column = get_column_width(), shown = Width(name);
+        std::string text = name;
+        if (!description.empty() && shown >= column) {
+            text += "\n" + std::string(column, ' ');
+        } else if (shown < column) {
+            text += std::string(column - shown, ' ');
+        }
+        for (const char c : description) {
+            text += c;
+            if (c == '\n') text += std::string(column, ' ');
+        }
+        return text + "\n";
+    }
+};
+
 // CLI11's own words in the language: the help's headings and marks.
 std::shared_ptr<CLI::Formatter> Formatter() {
-    auto formatter = std::make_shared<CLI::Formatter>();
+    auto formatter = std::make_shared<ColumnFormatter>();
     formatter->label("Usage", Tr("CliHelp", "Usage"));
     formatter->label("OPTIONS", Tr("CliHelp", "OPTIONS"));
     formatter->label("SUBCOMMAND", Tr("CliHelp", "SUBCOMMAND"));
