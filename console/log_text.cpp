@@ -30,7 +30,12 @@ size_t Utf8Letter(const std::string& text, size_t i) {
     }
     const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return code >= 0xA0 ? length : 0;
+    // Characters that change how the text around them is shown (bidirectional overrides, line
+    // and paragraph separators, invisible marks) are no letter either.
+    const bool format = code == 0x061C || (code >= 0x200B && code <= 0x200F) ||
+                        (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) ||
+                        code == 0xFEFF || (code >= 0xFFF9 && code <= 0xFFFB);
+    return code >= 0xA0 && !format ? length : 0;
 }
 
 }  // namespace

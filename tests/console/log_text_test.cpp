@@ -26,6 +26,8 @@ TEST(LogText, ShowsTextAsItCameAndNoControlCode) {
                   "2J \xE0\x80\xAF",
                   "\u00C2\uFFFD"
                   "2J \u00E0\uFFFD\u00AF"},
+             // Nor is a bidirectional override (U+202E), which would turn the line around.
+             Case{"a\xE2\x80\xAE" "b", "a\u00E2\uFFFD\u00AE" "b"},
          }) {
         EXPECT_EQ(DisplayText(c.bytes), c.shown) << c.bytes;
     }
