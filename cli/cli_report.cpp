@@ -5,14 +5,7 @@
 #include <cstdio>
 
 #include "cli/interrupt.h"
-
-namespace {
-
-std::string Plural(uint64_t count, const char* one, const char* more) {
-    return std::to_string(count) + " " + (count == 1 ? one : more);
-}
-
-}  // namespace
+#include "text/translate.h"
 
 std::string DurationText(double seconds) {
     const auto s = static_cast<long long>(std::ceil(seconds));
@@ -27,35 +20,39 @@ std::string DurationText(double seconds) {
 
 std::string SecondsText(double seconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", seconds);
-    return text;
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return Fill(Tr("Cli", "%1 s"), {text});
 }
 
 std::string RateText(double bytesPerSecond) {
-    return std::to_string(std::llround(bytesPerSecond)) + " B/s";
+    return Fill(Tr("Cli", "%1 B/s"), {std::to_string(std::llround(bytesPerSecond))});
 }
 
 std::string ProgressText(const TransferFigures& f) {
-    std::string text = std::to_string(f.bytes);
-    if (f.total > 0) {
-        text += " / " + std::to_string(f.total) + " bytes  " +
-                std::to_string(f.bytes * 100 / f.total) + " %";
-    } else {
-        text += " bytes";
-    }
+    const std::string bytes = std::to_string(f.bytes);
+    std::string text = f.total > 0 ? Fill(Tr("Cli", "%1 / %2 bytes  %3 %"),
+                                          {bytes, std::to_string(f.total),
+                                           std::to_string(f.bytes * 100 / f.total)})
+                                   : Fill(Tr("Cli", "%1 bytes"), {bytes});
     const double rate = f.Rate();
     if (rate > 0) {
         text += "  " + RateText(rate);
-        if (f.total >= f.bytes) text += "  " + DurationText((f.total - f.bytes) / rate) + " left";
+        if (f.total >= f.bytes) {
+            text += "  " + Fill(Tr("Cli", "%1 left"), {DurationText((f.total - f.bytes) / rate)});
+        }
     }
     return text;
 }
 
 std::string SummaryText(const TransferFigures& f) {
-    std::string text = std::to_string(f.bytes);
-    if (f.total > 0) text += " of " + std::to_string(f.total);
-    return text + " bytes in " + SecondsText(f.seconds) + ", " + RateText(f.Rate()) + ", " +
-           Plural(f.retries, "retry", "retries");
+    const long long retries = f.retries;
+    const std::string counted = TrN("Cli", "%n retry(s)", nullptr, retries);
+    const std::string bytes = std::to_string(f.bytes);
+    return f.total > 0 ? Fill(Tr("Cli", "%1 of %2 bytes in %3, %4, %5"),
+                              {bytes, std::to_string(f.total), SecondsText(f.seconds),
+                               RateText(f.Rate()), counted})
+                       : Fill(Tr("Cli", "%1 bytes in %2, %3, %4"),
+                              {bytes, SecondsText(f.seconds), RateText(f.Rate()), counted});
 }
 
 CliReport::CliReport(LogFunction log, ProgressFunction progress)

@@ -42,6 +42,10 @@ struct Arguments {
 // error).
 std::variant<Arguments, int> ParseCommandLine(int argc, char** argv);
 
+// The value of --lang when it names a language we speak, else empty: read before the command
+// line is parsed, since the help and the parser's messages are in the language.
+std::string LanguageOption(int argc, char** argv);
+
 // The ports that a --ports-from file names: one a line, blanks around it dropped; empty lines
 // and lines that start with # are skipped.
 std::vector<std::string> PortsFromText(const std::string& text);

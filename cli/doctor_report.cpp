@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cli/port_listing.h"
+#include "cli/text_table.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -11,13 +13,16 @@ std::string JsonValue(const std::string& text) {
 }
 
 std::string AdapterLine(const UsbAdapter& adapter) {
-    std::string line = AdapterName(adapter) + ": ";
-    if (adapter.ports.empty()) line += "no port";
+    std::string line = AdapterSaid(adapter).shown + ": ";
+    if (adapter.ports.empty()) line += Tr("Doctor", "no port");
     for (size_t i = 0; i < adapter.ports.size(); ++i)
         line += (i ? ", " : "") + adapter.ports[i];
-    line += adapter.driver.empty() ? ", no driver" : ", driver " + adapter.driver;
-    if (!adapter.driverVersion.empty()) line += " " + adapter.driverVersion;
-    if (adapter.problemCode) line += ", problem code " + std::to_string(adapter.problemCode);
+    std::string driver = adapter.driver;
+    if (!adapter.driverVersion.empty()) driver += " " + adapter.driverVersion;
+    line += adapter.driver.empty() ? Tr("Doctor", ", no driver") : Fill(Tr("Doctor", ", driver %1"), {driver});
+    if (adapter.problemCode) {
+        line += Fill(Tr("Doctor", ", problem code %1"), {std::to_string(adapter.problemCode)});
+    }
     std::string product = adapter.maker;
     if (!adapter.model.empty()) product += (product.empty() ? "" : " ") + adapter.model;
     if (!product.empty()) line += " (" + product + ")";
@@ -32,8 +37,12 @@ const Finding* FindingOf(const Diagnosis& diagnosis, const UsbAdapter& adapter) 
     return nullptr;
 }
 
-std::string OneLine(const Finding& finding) {
-    return TerminalText(finding.what + (finding.mend.empty() ? "" : " Mend: " + finding.mend));
+// "WHAT Mend: MEND"; in English for --json, else in the language.
+std::string OneLine(const Finding& finding, bool english = false) {
+    const std::string& what = english ? finding.what : finding.WhatShown();
+    if (finding.mend.empty()) return TerminalText(what);
+    const std::string mend = english ? "%1 Mend: %2" : Tr("Doctor", "%1 Mend: %2");
+    return TerminalText(Fill(mend, {what, english ? finding.mend : finding.MendShown()}));
 }
 
 }  // namespace
@@ -51,22 +60,27 @@ bool SomethingWrong(const Diagnosis& diagnosis) {
 std::string DiagnosisText(const Diagnosis& d) {
     std::string text;
     if (d.adapters.empty()) {
-        text += "No USB serial adapter found.\n";
+        text += Tr("Doctor", "No USB serial adapter found.") + "\n";
     } else {
-        text += "USB serial adapters:\n";
+        text += Tr("Doctor", "USB serial adapters:") + "\n";
         for (const UsbAdapter& adapter : d.adapters)
             text += "  " + AdapterLine(adapter) + "\n";
     }
     text += "\n";
-    if (!SomethingWrong(d))
-        text += d.findings.empty() ? "No problem found.\n" : "No problem found; only the warnings below.\n";
-    for (const Finding& finding : d.findings) {
-        text += std::string(IsWarning(finding.problem) ? "Warning" : "Problem") + " (" +
-                ProblemCode(finding.problem) + "): " + TerminalText(finding.what) + "\n";
-        if (!finding.mend.empty()) text += "  Mend: " + TerminalText(finding.mend) + "\n";
+    if (!SomethingWrong(d)) {
+        text += (d.findings.empty() ? Tr("Doctor", "No problem found.")
+                                    : Tr("Doctor", "No problem found; only the warnings below.")) +
+                "\n";
     }
-    for (const std::string& unseen : d.unseen)
-        text += "Not seen here: " + unseen + "\n";
+    for (const Finding& finding : d.findings) {
+        text += Fill(IsWarning(finding.problem) ? Tr("Doctor", "Warning (%1): %2") : Tr("Doctor", "Problem (%1): %2"),
+                     {ProblemCode(finding.problem), TerminalText(finding.WhatShown())}) +
+                "\n";
+        if (!finding.mend.empty()) text += "  " + Fill(Tr("Doctor", "Mend: %1"), {TerminalText(finding.MendShown())}) + "\n";
+    }
+    const std::vector<std::string>& unseen = d.unseenShown.size() == d.unseen.size() ? d.unseenShown : d.unseen;
+    for (const std::string& what : unseen)
+        text += Fill(Tr("Doctor", "Not seen here: %1"), {what}) + "\n";
     return text;
 }
 
@@ -105,8 +119,12 @@ std::string PortlessAdaptersText(const Diagnosis& d) {
     std::string text;
     for (const UsbAdapter& adapter : d.adapters) {
         if (!adapter.ports.empty()) continue;
-        text += "no port  " + AdapterLine(adapter) + "\n";
-        if (const Finding* finding = FindingOf(d, adapter)) text += "         " + OneLine(*finding) + "\n";
+        // The adapter's line under the paths of the ports, its finding below it.
+        const std::string noPort = Tr("Doctor", "no port");
+        text += noPort + "  " + AdapterLine(adapter) + "\n";
+        if (const Finding* finding = FindingOf(d, adapter)) {
+            text += std::string(Width(noPort) + 2, ' ') + OneLine(*finding) + "\n";
+        }
     }
     return text;
 }
@@ -123,15 +141,15 @@ std::vector<std::string> PortlessAdaptersJson(const Diagnosis& d) {
             ", \"stable_name\": null, \"chip\": " + JsonValue(a.chip) + ", \"place\": " + JsonValue(a.place) +
             ", \"driver\": " + JsonValue(a.driver) + ", \"problem\": " +
             (finding ? JsonString(ProblemCode(finding->problem)) : "null") +
-            ", \"finding\": " + (finding ? JsonString(OneLine(*finding)) : "null"));
+            ", \"finding\": " + (finding ? JsonString(OneLine(*finding, true)) : "null"));
     }
     return objects;
 }
 
-std::string PortlessReason(const Diagnosis& d, const std::string& place) {
+std::string PortlessReason(const Diagnosis& d, const std::string& place, bool english) {
     for (const UsbAdapter& adapter : d.adapters) {
         if (adapter.place != place || !adapter.ports.empty()) continue;
-        if (const Finding* finding = FindingOf(d, adapter)) return OneLine(*finding);
+        if (const Finding* finding = FindingOf(d, adapter)) return OneLine(*finding, english);
     }
     return "";
 }

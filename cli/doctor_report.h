@@ -27,5 +27,5 @@ std::string PortlessAdaptersText(const Diagnosis& diagnosis);
 std::vector<std::string> PortlessAdaptersJson(const Diagnosis& diagnosis);
 
 // Why an adapter in USB port place has no port now, when the doctor knows: its finding as one
-// line, or empty.
-std::string PortlessReason(const Diagnosis& diagnosis, const std::string& place);
+// line (in English for --json), or empty.
+std::string PortlessReason(const Diagnosis& diagnosis, const std::string& place, bool english = false);

@@ -12,14 +12,19 @@
 #include "cli/text_table.h"
 #include "journal/records.h"
 #include "journal/state_folder.h"
+#include "text/translate.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The columns of the table; the rest is in the file and in the JSON.
-const char* const Shown[] = {"start", "operation", "mode", "port",   "result",
-                             "bytes", "seconds",   "file", "sha256", "why"};
+// The columns of the table, by the names in the file; the rest is in the file and in the JSON.
+// The table's header says them in the language.
+const char* const Shown[] = {TrNoop("History", "start"),   TrNoop("History", "operation"),
+                             TrNoop("History", "mode"),    TrNoop("History", "port"),
+                             TrNoop("History", "result"),  TrNoop("History", "bytes"),
+                             TrNoop("History", "seconds"), TrNoop("History", "file"),
+                             TrNoop("History", "sha256"),  TrNoop("History", "why")};
 
 bool Numeric(const std::string& column) {
     return column == "bytes" || column == "seconds" || column == "rate" || column == "retries";
@@ -89,7 +94,10 @@ std::string Json(const std::vector<Job>& jobs) {
 }
 
 std::string Table(const std::vector<Job>& jobs) {
-    std::vector<TableRow> table = {TableRow(std::begin(Shown), std::end(Shown))};
+    TableRow header;
+    for (const char* name : Shown)
+        header.push_back(Tr("History", name));
+    std::vector<TableRow> table = {header};
     for (const Job& job : jobs) {
         TableRow shown;
         for (const char* name : Shown)
@@ -106,7 +114,7 @@ bool ReadRecordsFile(const std::string& path, std::deque<CsvRowFields>& headers,
     std::ostringstream text;
     if (in) text << in.rdbuf();
     if (!in || in.bad()) {
-        why = "cannot read \"" + path + "\"";
+        why = Fill(Tr("History", "cannot read \"%1\""), {path});
         return false;
     }
     std::vector<CsvRowFields> rows = ParseCsv(text.str());
@@ -134,11 +142,11 @@ bool ReadRecord(const std::string& folder, std::deque<CsvRowFields>& headers,
             break;
         }
         if (error) {
-            why = "cannot read \"" + path + "\": " + error.message();
+            why = Fill(Tr("History", "cannot read \"%1\": %2"), {path, error.message()});
             return false;
         }
         if (fs::is_directory(status)) {
-            why = "cannot read \"" + path + "\": it is a folder";
+            why = Fill(Tr("History", "cannot read \"%1\": it is a folder"), {path});
             return false;
         }
         found = true;
@@ -183,15 +191,17 @@ std::string SinceDateProblem(const std::string& text) {
     const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
                         std::all_of(text.begin(), text.end(),
                                     [](unsigned char c) { return std::isdigit(c) || c == '-'; });
-    return shaped ? "\"" + text + "\" is not a real date"
-                  : "expected a date as YYYY-MM-DD, got \"" + text + "\"";
+    return Fill(shaped ? Tr("History", "\"%1\" is not a real date")
+                       : Tr("History", "expected a date as YYYY-MM-DD, got \"%1\""),
+                {text});
 }
 
 int PrintHistory(const Arguments& a, Output& out) {
     const std::string folder = StateFolder(a.stateDir);
-    const std::string cannot = "trovelin-cli: the record of jobs cannot be read: ";
+    const std::string cannot = Tr("History", "the record of jobs cannot be read: %1");
     if (folder.empty()) {
-        out.Error(cannot + "no folder for it (" + NoStateFolderReason() + ")");
+        out.Error("trovelin-cli: " +
+                  Fill(cannot, {Fill(Tr("History", "no folder for it (%1)"), {NoStateFolderReason()})}));
         return ExitFailed;
     }
     std::deque<CsvRowFields> headers;  // the jobs point into it
@@ -199,14 +209,15 @@ int PrintHistory(const Arguments& a, Output& out) {
     bool found = false;
     std::string why;
     if (!ReadRecord(folder, headers, jobs, found, why)) {
-        out.Error(cannot + why);
+        out.Error("trovelin-cli: " + Fill(cannot, {why}));
         return ExitFailed;
     }
     if (!found) {
         if (a.json)
             out.Text("[]\n");
         else
-            out.Error("trovelin-cli: no job recorded yet in \"" + RecordsFile(folder) + "\"");
+            out.Error("trovelin-cli: " +
+                      Fill(Tr("History", "no job recorded yet in \"%1\""), {RecordsFile(folder)}));
         return ExitOk;
     }
     OrderByStart(jobs);

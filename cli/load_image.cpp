@@ -9,6 +9,7 @@
 #include "serial/port.h"
 #include "transfer/load_command.h"
 #include "transfer/send_file.h"
+#include "text/translate.h"
 
 std::variant<Image, int> OpenImage(const std::string& path, Output& out) {
     Image image;
@@ -20,7 +21,7 @@ std::variant<Image, int> OpenImage(const std::string& path, Output& out) {
     }
     const int64_t size = image.file->Size();
     if (size < 0 || size > UINT32_MAX) {
-        out.Fail(size < 0 ? image.file->Error() : "\"" + path + "\" is too large to load");
+        out.Fail(size < 0 ? image.file->Error() : Fill(Tr("Cli", "\"%1\" is too large to load"), {path}));
         return ExitFailed;
     }
     image.size = static_cast<uint32_t>(size);

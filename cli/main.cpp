@@ -31,6 +31,8 @@
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "serial/port_info.h"
+#include "text/language.h"
+#include "text/translate.h"
 #include "transfer/receive_file.h"
 #include "transfer/replacing_file.h"
 #ifdef _WIN32
@@ -54,7 +56,7 @@ int ListPorts(bool json, Output& out) {
     const Diagnosis doctor = Diagnose();
     out.Text(json ? PortsJson(ports, PortlessAdaptersJson(doctor))
                   : PortsText(ports) + PortlessAdaptersText(doctor));
-    if (ports.empty() && !json) out.Error("trovelin-cli: no serial port found");
+    if (ports.empty() && !json) out.Error("trovelin-cli: " + Tr("Cli", "no serial port found"));
     return ExitOk;
 }
 
@@ -88,16 +90,27 @@ CliReport TerminalReport(Output& out) {
                      });
 }
 
+// The three ways a load or a receive ends, each one sentence with the figures in it.
+struct Endings {
+    const char* done;
+    const char* failed;
+    const char* stopped;
+};
+
 // The summary line that ends a load or receive, whatever its outcome: "Loaded 65536 of 65536
 // bytes in ...", or how far a job got that failed ("Load failed after 12288 of 65536 bytes in
 // ...") or that Ctrl-C stopped ("Load stopped after ...").
-void Summarize(CliReport& report, bool ok, const std::string& done, const std::string& job,
-               Output& out) {
+void Summarize(CliReport& report, bool ok, const Endings& endings, Output& out) {
     report.Finish();
     out.ClearStatus();
-    const std::string ending = Interrupted() ? " stopped after" : " failed after";
-    out.Error((ok ? done : job + ending) + " " + SummaryText(report.Figures()));
+    const std::string ending = Tr("Cli", ok ? endings.done : Interrupted() ? endings.stopped : endings.failed);
+    out.Error(Fill(ending, {SummaryText(report.Figures())}));
 }
+
+const Endings LoadEndings = {TrNoop("Cli", "Loaded %1"), TrNoop("Cli", "Load failed after %1"),
+                             TrNoop("Cli", "Load stopped after %1")};
+const Endings ReceiveEndings = {TrNoop("Cli", "Received %1"), TrNoop("Cli", "Receive failed after %1"),
+                                TrNoop("Cli", "Receive stopped after %1")};
 
 int Load(const Arguments& a, int port, Image& image, Output& out, JobRecord& record,
          Journal& journal) {
@@ -109,17 +122,17 @@ int Load(const Arguments& a, int port, Image& image, Output& out, JobRecord& rec
             failure = error;
             out.Fail(error);
         });
-    Summarize(report, loaded, "Loaded", "Load", out);
+    Summarize(report, loaded, LoadEndings, out);
     EndTransferRecord(record, loaded, report);
     if (!failure.empty()) record.why = failure;
     return loaded ? ExitOk : ExitFailed;
 }
 
 int Receive(const Arguments& a, int port, Output& out, JobRecord& record) {
-    out.Log("Select in reciever menu \"Transfer programm\"");
+    out.Log(Tr("Cli", "Select in reciever menu \"Transfer programm\""));
     CliReport report = TerminalReport(out);
     const bool received = ReceiveFile(port, a.file, report, a.timeout);
-    Summarize(report, received, "Received", "Receive", out);
+    Summarize(report, received, ReceiveEndings, out);
     EndTransferRecord(record, received, report);
     if (received && !WrittenInPlace(a.file)) {
         // The stored file's fingerprint, read back once it is in place: what is on the disk. A
@@ -134,7 +147,7 @@ int Erase(const Arguments& a, int port, ConsoleHost& host,
     const int seconds = a.timeout ? static_cast<int>(a.timeout->count()) : EraseReactionSeconds;
     if (EraseAllWithin(port, host, seconds)) return ExitOk;
     if (!Interrupted()) {
-        log("No reaction from the receiver within " + std::to_string(seconds) + " s");
+        log(Fill(Tr("Cli", "No reaction from the receiver within %1 s"), {std::to_string(seconds)}));
     }
     return ExitFailed;
 }
@@ -252,6 +265,9 @@ int main(int argc, char** argv) {
         argv = utf8Pointers.data();
     }
 #endif
+    // Before the command line is read (its help and errors are in the language) and before any
+    // thread.
+    SetLanguage(ChooseLanguage(LanguageOption(argc, argv)));
     auto parsed = ParseCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const Arguments& a = std::get<Arguments>(parsed);

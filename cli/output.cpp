@@ -5,7 +5,58 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/text_table.h"
 #include "console/log_text.h"
+
+#ifdef _WIN32
+#include "serial/windows_api.h"
+
+namespace {
+
+// The console behind a standard handle, or nothing when it is a pipe, a file or none.
+HANDLE ConsoleOf(DWORD which) {
+    const HANDLE handle = GetStdHandle(which);
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && handle && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+// False when the stream is no console: the caller writes the bytes.
+bool WriteConsoleText(DWORD which, std::ostream& stream, const std::string& text) {
+    static const HANDLE out = ConsoleOf(STD_OUTPUT_HANDLE), err = ConsoleOf(STD_ERROR_HANDLE);
+    const HANDLE console = which == STD_OUTPUT_HANDLE ? out : err;
+    if (!console) return false;
+    stream.flush();
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    // A console takes a limited amount at a time on older Windows.
+    for (size_t at = 0; at < wide.size();) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(wide.size() - at, 8192));
+        if (!WriteConsoleW(console, wide.data() + at, chunk, &written, nullptr) || written == 0) break;
+        at += written;
+    }
+    return true;
+}
+
+}  // namespace
+
+void WriteOut(const std::string& text) {
+    if (!WriteConsoleText(STD_OUTPUT_HANDLE, std::cout, text)) std::cout << text << std::flush;
+}
+
+void WriteErr(const std::string& text) {
+    if (!WriteConsoleText(STD_ERROR_HANDLE, std::cerr, text)) std::cerr << text << std::flush;
+}
+#else
+void WriteOut(const std::string& text) {
+    std::cout << text << std::flush;
+}
+
+void WriteErr(const std::string& text) {
+    std::cerr << text << std::flush;
+}
+#endif
 
 Output::Output() : terminal_(isatty(STDERR_FILENO)) {}
 
@@ -25,32 +76,31 @@ void Output::Print(const std::string& text, const std::string& port) {
     std::lock_guard lock(mutex_);
     Clear();
     if (port.empty()) {
-        std::cout << text << std::endl;
+        WriteOut(text + "\n");
         return;
     }
     const std::string prefix = port + ":";
+    std::string lines;
     const auto line = [&](const std::string& shown) {
-        std::cout << prefix << (shown.empty() ? "" : " ") << shown;
+        lines += prefix + (shown.empty() ? "" : " ") + shown + "\n";
     };
     size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         line(text.substr(start, end - start));
-        std::cout << '\n';
-    }
     line(text.substr(start));
-    std::cout << std::endl;
+    WriteOut(lines);
 }
 
 void Output::Text(const std::string& text) {
     std::lock_guard lock(mutex_);
     Clear();
-    std::cout << text << std::flush;
+    WriteOut(text);
 }
 
 void Output::Error(const std::string& line) {
     std::lock_guard lock(mutex_);
     Clear();
-    std::cerr << line << std::endl;
+    WriteErr(line + "\n");
 }
 
 void Output::Fail(const std::string& line, const std::string& port) {
@@ -67,11 +117,12 @@ bool Output::StatusDue() {
 void Output::Status(const std::string& text) {
     if (!terminal_) return;
     std::lock_guard lock(mutex_);
-    std::cerr << '\r' << text;
+    std::string drawn = '\r' + text;
     // What is left of a longer text before it.
-    if (text.size() < shown_) std::cerr << std::string(shown_ - text.size(), ' ') << '\r' << text;
-    std::cerr << std::flush;
-    shown_ = std::max(shown_, text.size());
+    const size_t width = Width(text);
+    if (width < shown_) drawn += std::string(shown_ - width, ' ') + '\r' + text;
+    WriteErr(drawn);
+    shown_ = std::max(shown_, width);
     drawn_ = std::chrono::steady_clock::now();
 }
 
@@ -82,6 +133,6 @@ void Output::ClearStatus() {
 
 // Spaces rather than an escape sequence, which a Windows console may print as it is.
 void Output::Clear() {
-    if (shown_) std::cerr << '\r' << std::string(shown_, ' ') << '\r' << std::flush;
+    if (shown_) WriteErr('\r' + std::string(shown_, ' ') + '\r');
     shown_ = 0;
 }

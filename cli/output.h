@@ -12,6 +12,12 @@
 #include <mutex>
 #include <string>
 
+// Text as it is on standard output or standard error. A Windows console is given it as UTF-16
+// (WriteConsoleW), so that Russian reads right whatever its code page; a pipe or a file, and
+// every stream elsewhere, gets the UTF-8 bytes.
+void WriteOut(const std::string& text);
+void WriteErr(const std::string& text);
+
 class Output {
   public:
     Output();

@@ -13,6 +13,7 @@
 #include "console/log_text.h"
 #include "doctor/doctor.h"
 #include "serial/port.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -34,10 +35,12 @@ class ProgressBoard {
             rate += f.Rate();
             if (f.Rate() > 0) left = std::max(left, (f.total - f.bytes) / f.Rate());
         }
-        std::string text = std::to_string(figures_.size()) + " ports  " + std::to_string(bytes) +
-                           " / " + std::to_string(total) + " bytes";
+        std::string text = Fill(Tr("Cli", "%1 ports  %2 / %3 bytes"),
+                                {std::to_string(figures_.size()), std::to_string(bytes), std::to_string(total)});
         if (total > 0) text += "  " + std::to_string(bytes * 100 / total) + " %";
-        if (rate > 0) text += "  " + RateText(rate) + "  " + DurationText(left) + " left";
+        if (rate > 0) {
+            text += "  " + RateText(rate) + "  " + Fill(Tr("Cli", "%1 left"), {DurationText(left)});
+        }
         out_.Status(text);
     }
 
@@ -67,7 +70,7 @@ void LoadOnPort(int port, const Arguments& a, const Image& image, PortOutcome& o
     outcome.status = loaded ? ExitOk : ExitFailed;
     outcome.figures = report.Figures();
     if (!loaded)
-        outcome.why = Interrupted() ? "stopped (Ctrl-C)" : LastShownLine(report.LastLine());
+        outcome.why = Interrupted() ? Tr("Cli", "stopped (Ctrl-C)") : LastShownLine(report.LastLine());
     EndTransferRecord(record, loaded, report);
     journal.Record(record);
 }
@@ -75,9 +78,11 @@ void LoadOnPort(int port, const Arguments& a, const Image& image, PortOutcome& o
 }  // namespace
 
 std::string OutcomeTable(const std::vector<PortOutcome>& outcomes) {
-    std::vector<TableRow> rows = {{"port", "result", "bytes", "time", "rate", "retries", "why"}};
+    std::vector<TableRow> rows = {{Tr("Cli", "port"), Tr("Cli", "result"), Tr("Cli", "bytes"),
+                                   Tr("Cli", "time"), Tr("Cli", "rate"), Tr("Cli", "retries"),
+                                   Tr("Cli", "why")}};
     for (const auto& o : outcomes) {
-        rows.push_back({o.port, o.status == ExitOk ? "ok" : "FAILED",
+        rows.push_back({o.port, o.status == ExitOk ? Tr("Cli", "ok") : Tr("Cli", "FAILED"),
                         std::to_string(o.figures.bytes), SecondsText(o.figures.seconds),
                         RateText(o.figures.Rate()), std::to_string(o.figures.retries), o.why});
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "text/translate.h"
+
 namespace {
 
 // The length of the UTF-8 sequence that starts at text[i], or 0 when none does.
@@ -65,8 +67,8 @@ std::string PortDescription(const PortInfo& port) {
     std::string product = port.maker;
     if (!port.model.empty()) product += (product.empty() ? "" : " ") + port.model;
     if (!product.empty()) text += ": " + product;
-    if (!port.serialNumber.empty()) text += ", serial number " + port.serialNumber;
-    if (!port.usbId.empty()) text += ", USB id " + port.usbId;
+    if (!port.serialNumber.empty()) text += Fill(Tr("Cli", ", serial number %1"), {port.serialNumber});
+    if (!port.usbId.empty()) text += Fill(Tr("Cli", ", USB id %1"), {port.usbId});
     return TerminalText(text);
 }
 
@@ -78,9 +80,12 @@ std::string PortsText(const std::vector<PortInfo>& ports) {
     for (const auto& port : ports) {
         const std::string indent(width + 2, ' ');
         text += port.path + std::string(width + 2 - port.path.size(), ' ') + PortDescription(port) + "\n";
-        if (!port.stableName.empty()) text += indent + "stable name: " + port.stableName + "\n";
-        if (port.console)
-            text += indent + "the system's console: the kernel writes its messages here\n";
+        if (!port.stableName.empty()) {
+            text += indent + Fill(Tr("Cli", "stable name: %1"), {port.stableName}) + "\n";
+        }
+        if (port.console) {
+            text += indent + Tr("Cli", "the system's console: the kernel writes its messages here") + "\n";
+        }
     }
     return text;
 }

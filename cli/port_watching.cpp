@@ -9,6 +9,7 @@
 #include "cli/port_listing.h"
 #include "doctor/doctor.h"
 #include "serial/exceptions.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int ExitInterrupted = 130;
 // that takes an adapter over unbinds its driver first and claims it a moment later, and an
 // adapter being pulled out loses its driver before it goes: one seen without a driver is looked
 // at again, briefly.
-std::string DoctorsReason(const std::string& place) {
+std::string DoctorsReason(const std::string& place, bool english) {
     for (int look = 0; look < 3; ++look) {
         if (look > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const Diagnosis diagnosis = Diagnose();
@@ -27,7 +28,7 @@ std::string DoctorsReason(const std::string& place) {
             diagnosis.adapters.begin(), diagnosis.adapters.end(),
             [&](const UsbAdapter& a) { return a.place == place && a.ports.empty(); });
         if (adapter == diagnosis.adapters.end()) return "";  // pulled out, or a port again
-        if (adapter->driver == "usbfs") return PortlessReason(diagnosis, place);
+        if (adapter->driver == "usbfs") return PortlessReason(diagnosis, place, english);
         if (!adapter->driver.empty()) return "";  // its driver, on its way out
     }
     return "";
@@ -43,7 +44,7 @@ std::string PortChangeLine(const PortChange& change, bool json, const std::strin
                "}\n";
     }
     std::string line = (change.appeared ? "+ " : "- ") + port.path + "  " + PortDescription(port);
-    if (!port.stableName.empty()) line += ", stable name " + port.stableName;
+    if (!port.stableName.empty()) line += Fill(Tr("Cli", ", stable name %1"), {port.stableName});
     if (!why.empty()) line += "\n    " + why;
     return line + "\n";
 }
@@ -57,7 +58,8 @@ PortWatching::PortWatching(bool json, Print print, Print error, List list, Watch
       watch_(watch ? std::move(watch) : Watch([](std::function<void()> changed) {
           return std::make_unique<PortWatch>(std::move(changed));
       })),
-      explain_(explain ? std::move(explain) : Explain(DoctorsReason)) {}
+      explain_(explain ? std::move(explain)
+                       : Explain([json](const std::string& place) { return DoctorsReason(place, json); })) {}
 
 int PortWatching::Run() {
     // The watch first: a port that comes while the list is read is not missed.

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The columns text takes on a terminal: its characters, not its bytes (a Russian letter is two).
+size_t Width(const std::string& text);
+
 using TableRow = std::vector<std::string>;
 
 // rows[0] is the header. Columns for which numeric is true are aligned right; the last column

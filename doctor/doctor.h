@@ -5,6 +5,7 @@
 // that mends it, for `trovelin-cli doctor` and for the line after a failed open.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,19 +44,50 @@ enum class Problem {
     KnownBadDriver,    // Windows: a driver version with a known fault for this chip
 };
 
+// A text of the doctor in English and in the language shown: what it finds goes to --json in
+// English and to a person in the language. A name (a port, a program, a command) is the same in
+// both.
+struct Said {
+    std::string english;
+    std::string shown;
+
+    Said() = default;
+    Said(std::string text) : english(text), shown(std::move(text)) {}
+    Said(const char* text) : Said(std::string(text)) {}
+};
+
+// source, marked with TrNoop("Doctor", ...) where it is written, with %1..%9 filled from values:
+// the English ones into the English text, the shown ones into the translation.
+Said Say(const char* source, std::initializer_list<Said> values = {});
+
 struct Finding {
     Problem problem;
     std::string port;     // the port it is about, when there is one
     std::string adapter;  // the adapter it is about ("WCH CH340 in USB port 1-1.2"), or empty
-    std::string what;     // what is wrong, in plain words: a sentence or two
-    std::string mend;     // the command or step that mends it
+    std::string what;     // what is wrong, in plain words: a sentence or two (English: --json)
+    std::string mend;     // the command or step that mends it (English)
+    std::string whatShown;  // the same in the language shown; empty when it is the English
+    std::string mendShown;
+
+    const std::string& WhatShown() const { return whatShown.empty() ? what : whatShown; }
+    const std::string& MendShown() const { return mendShown.empty() ? mend : mendShown; }
 };
+
+Finding MakeFinding(Problem problem, const std::string& port, const std::string& adapter,
+                    const Said& what, const Said& mend);
 
 struct Diagnosis {
     std::vector<UsbAdapter> adapters;
     std::vector<Finding> findings;
-    // What could not be looked at here and why ("driver versions: not recorded under Wine").
+    // What could not be looked at here and why ("driver versions: not recorded under Wine"),
+    // in English (--json) and in the language shown.
     std::vector<std::string> unseen;
+    std::vector<std::string> unseenShown;
+
+    void Unseen(const Said& what) {
+        unseen.push_back(what.english);
+        unseenShown.push_back(what.shown);
+    }
 };
 
 // "claimed-by-program", "no-driver", ...: the stable name of a problem.
@@ -64,6 +96,8 @@ const char* ProblemCode(Problem problem);
 // "WCH CH340 (USB id 1a86:7523) in USB port 1-1.2": how findings name an adapter (their adapter
 // field), and how the command line finds the finding of an adapter it lists.
 std::string AdapterName(const UsbAdapter& adapter);
+// The same, in English and in the language shown, for the texts that name the adapter.
+Said AdapterSaid(const UsbAdapter& adapter);
 
 // The whole machine: every adapter, and every finding.
 Diagnosis Diagnose();

@@ -25,6 +25,7 @@
 #include "serial/port_holders.h"
 #include "serial/port_info.h"
 #include "serial/port_lock_posix.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -318,48 +319,56 @@ std::vector<std::string> BrlttyRules(Machine& machine) {
     return rules;
 }
 
-std::string BrlttyMend(const std::vector<std::string>& rules) {
+Said BrlttyMend(const std::vector<std::string>& rules) {
     std::string mask;
     for (const std::string& rule : rules)
         mask += "sudo ln -s /dev/null /etc/udev/rules.d/" + rule + "; ";
-    return "If no braille display is used, remove brltty (sudo apt remove brltty); or keep it "
-           "off the adapters: " +
-           mask + "sudo systemctl mask brltty-udev.service; sudo systemctl stop brltty.";
+    return Say(TrNoop("Doctor", "If no braille display is used, remove brltty (sudo apt remove brltty); or keep it "
+                                "off the adapters: %1sudo systemctl mask brltty-udev.service; sudo systemctl stop brltty."),
+               {mask});
+}
+
+// "brltty (process 812)", as the port's own line says it, in both languages.
+Said HolderSaid(const PortHolder& holder) {
+    const std::string pid = std::to_string(holder.pid);
+    if (holder.name.empty()) return Say(TrNoop("Doctor", "a program (process %1)"), {pid});
+    if (holder.name == "ModemManager") {
+        return Say(TrNoop("Doctor", "%1 (process %2), the modem manager"), {holder.name, pid});
+    }
+    return Say(TrNoop("Doctor", "%1 (process %2)"), {holder.name, pid});
 }
 
 Finding ClaimedFinding(Machine& machine, const Adapter& adapter) {
-    Finding finding{Problem::ClaimedByProgram, "", AdapterName(adapter.shown), "", ""};
     std::vector<PortHolder> holders;
     if (!adapter.busNode.empty()) holders = machine.Holders(adapter.busNode);
-    std::string who;
+    Said who;
     bool brltty = false;
     if (!holders.empty()) {
-        who = HolderText(holders.front());
+        who = HolderSaid(holders.front());
         brltty = holders.front().name == "brltty";
     } else if (const auto* running = machine.Running("brltty")) {
         // Its descriptors may not be readable by this user (it runs as root); it is the usual one.
-        who = "a program, probably brltty (process " + std::to_string(running->pid) + ")";
+        who = Say(TrNoop("Doctor", "a program, probably brltty (process %1)"), {std::to_string(running->pid)});
         brltty = true;
     } else {
-        who = "a program (run trovelin-cli doctor with sudo to see which)";
+        who = Say(TrNoop("Doctor", "a program (run trovelin-cli doctor with sudo to see which)"));
     }
-    finding.what = "The " + finding.adapter + " has no port: " + who +
-                   " took it over through " + (adapter.busNode.empty() ? "usbfs" : adapter.busNode) +
-                   ", which unbinds its serial driver.";
-    const std::string replug =
-        "then unplug the adapter and plug it in again (its driver does not take it back by itself).";
+    const Said what = Say(TrNoop("Doctor", "The %1 has no port: %2 took it over through %3, which unbinds its serial driver."),
+                          {AdapterSaid(adapter.shown), who, adapter.busNode.empty() ? "usbfs" : adapter.busNode});
+    Said mend;
     if (brltty) {
         std::vector<std::string> rules = BrlttyRules(machine);
         if (rules.empty()) rules.push_back("85-brltty.rules");
-        finding.mend = BrlttyMend(rules) + " Then unplug the adapter and plug it in again (its "
-                                           "driver does not take it back by itself).";
+        mend = Say(TrNoop("Doctor", "%1 Then unplug the adapter and plug it in again (its driver does not take it back by itself)."),
+                   {BrlttyMend(rules)});
     } else if (!holders.empty()) {
-        finding.mend = "Close " + (holders.front().name.empty() ? "that program" : holders.front().name) +
-                       " (or: kill " + std::to_string(holders.front().pid) + "), " + replug;
+        const Said program = holders.front().name.empty() ? Say(TrNoop("Doctor", "that program")) : Said(holders.front().name);
+        mend = Say(TrNoop("Doctor", "Close %1 (or: kill %2), then unplug the adapter and plug it in again (its driver does not take it back by itself)."),
+                   {program, std::to_string(holders.front().pid)});
     } else {
-        finding.mend = "Close the program that uses the adapter, " + replug;
+        mend = Say(TrNoop("Doctor", "Close the program that uses the adapter, then unplug the adapter and plug it in again (its driver does not take it back by itself)."));
     }
-    return finding;
+    return MakeFinding(Problem::ClaimedByProgram, "", AdapterName(adapter.shown), what, mend);
 }
 
 // What modules.dep and modules.builtin say of a module in this kernel.
@@ -393,13 +402,14 @@ ModuleState StateOf(Machine& machine, const std::string& release, const std::str
 Finding UnboundFinding(Machine& machine, const Adapter& adapter) {
     const UsbAdapter& shown = adapter.shown;
     if (shown.usbId == DisabledFtdiUsbId) {
-        return {Problem::DisabledFtdi, "", AdapterName(shown),
-                "The FTDI chip in USB port " + shown.place +
-                    " has product id 0000: a vendor driver found it to be a counterfeit and "
-                    "overwrote its id, so no driver takes it.",
-                "To use it on Linux: sudo modprobe ftdi_sio; echo 0403 0000 | sudo tee "
-                "/sys/bus/usb-serial/drivers/ftdi_sio/new_id (again after each restart); or "
-                "write its product id back to 6001 with an FTDI EEPROM tool."};
+        return MakeFinding(
+            Problem::DisabledFtdi, "", AdapterName(shown),
+            Say(TrNoop("Doctor", "The FTDI chip in USB port %1 has product id 0000: a vendor driver found it to be a "
+                                 "counterfeit and overwrote its id, so no driver takes it."),
+                {shown.place}),
+            Say(TrNoop("Doctor", "To use it on Linux: sudo modprobe ftdi_sio; echo 0403 0000 | sudo tee "
+                                 "/sys/bus/usb-serial/drivers/ftdi_sio/new_id (again after each restart); or "
+                                 "write its product id back to 6001 with an FTDI EEPROM tool.")));
     }
     const std::string release = machine.KernelRelease();
     // The module that the kernel's own alias list gives for the adapter, the chip table's else.
@@ -416,26 +426,32 @@ Finding UnboundFinding(Machine& machine, const Adapter& adapter) {
         module = std::find(found.begin(), found.end(), module) != found.end() ? module : found.front();
         break;
     }
-    Finding finding{Problem::NoDriver, "", AdapterName(shown), "", ""};
-    const std::string start = "The " + finding.adapter + " has no port: no driver has taken it";
+    const Said name = AdapterSaid(shown);
+    Said what, mend;
     switch (StateOf(machine, release, module)) {
         case ModuleState::Unknown:
         case ModuleState::NotLoaded:
-            finding.what = start + "; its module " + module + " is not loaded.";
-            finding.mend = "sudo modprobe " + module;
+            what = Say(TrNoop("Doctor", "The %1 has no port: no driver has taken it; its module %2 is not loaded."),
+                       {name, module});
+            mend = "sudo modprobe " + module;
             break;
         case ModuleState::Missing:
-            finding.what = start + "; kernel " + release + " has no module " + module +
-                           (aliasKnown ? "." : " and no other module for its id.");
-            finding.mend = "Install the kernel's driver modules (on Ubuntu: sudo apt install "
-                           "linux-modules-extra-" + release + "), then plug the adapter in again.";
+            what = aliasKnown ? Say(TrNoop("Doctor", "The %1 has no port: no driver has taken it; kernel %2 has no module %3."),
+                                    {name, release, module})
+                              : Say(TrNoop("Doctor", "The %1 has no port: no driver has taken it; kernel %2 has no module "
+                                                     "%3 and no other module for its id."),
+                                    {name, release, module});
+            mend = Say(TrNoop("Doctor", "Install the kernel's driver modules (on Ubuntu: sudo apt install "
+                                        "linux-modules-extra-%1), then plug the adapter in again."),
+                       {release});
             break;
         case ModuleState::Loaded:
-            finding.what = start + ", although its driver " + module + " is loaded.";
-            finding.mend = "Unplug the adapter and plug it in again.";
+            what = Say(TrNoop("Doctor", "The %1 has no port: no driver has taken it, although its driver %2 is loaded."),
+                       {name, module});
+            mend = Say(TrNoop("Doctor", "Unplug the adapter and plug it in again."));
             break;
     }
-    return finding;
+    return MakeFinding(Problem::NoDriver, "", AdapterName(shown), what, mend);
 }
 
 std::string ModeText(mode_t mode) {
@@ -471,25 +487,27 @@ void AccessFindings(Machine& machine, const std::string& port, const fs::path& n
     const bool named = machine.Group(status.st_gid, group);
     const std::string groupName = named ? group.name : std::to_string(status.st_gid);
     const std::string user = asker.user.empty() ? "$USER" : asker.user;
-    const std::string what = port + " belongs to group " + groupName + " (" + ModeText(status.st_mode) + ")";
+    const std::string mode = ModeText(status.st_mode);
     const bool groupMay = (status.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
     if (!groupMay) {
-        findings.push_back({Problem::NoAccess, port, "",
-                            what + ", and only its owner may open it.",
-                            "Give it a group with a udev rule (GROUP=\"dialout\", MODE=\"0660\"), "
-                            "or run as its owner."});
+        findings.push_back(MakeFinding(
+            Problem::NoAccess, port, "",
+            Say(TrNoop("Doctor", "%1 belongs to group %2 (%3), and only its owner may open it."), {port, groupName, mode}),
+            Say(TrNoop("Doctor", "Give it a group with a udev rule (GROUP=\"dialout\", MODE=\"0660\"), or run as its owner."))));
         return;
     }
     if (named && std::find(group.members.begin(), group.members.end(), asker.user) != group.members.end()) {
-        findings.push_back({Problem::LogInAgain, port, "",
-                            what + ": " + user + " was added to " + groupName +
-                                ", but this login started before that.",
-                            "Log out and in again (or restart the computer)."});
+        findings.push_back(MakeFinding(
+            Problem::LogInAgain, port, "",
+            Say(TrNoop("Doctor", "%1 belongs to group %2 (%3): %4 was added to %2, but this login started before that."),
+                {port, groupName, mode, user}),
+            Say(TrNoop("Doctor", "Log out and in again (or restart the computer)."))));
         return;
     }
-    findings.push_back({Problem::NoAccess, port, "",
-                        what + ", and " + user + " is not in that group.",
-                        "sudo usermod -aG " + groupName + " " + user + ", then log out and in again."});
+    findings.push_back(MakeFinding(
+        Problem::NoAccess, port, "",
+        Say(TrNoop("Doctor", "%1 belongs to group %2 (%3), and %4 is not in that group."), {port, groupName, mode, user}),
+        Say(TrNoop("Doctor", "sudo usermod -aG %1 %2, then log out and in again."), {groupName, user})));
 }
 
 void HeldFindings(Machine& machine, const std::string& port, const std::string& ttyName,
@@ -509,15 +527,16 @@ void HeldFindings(Machine& machine, const std::string& port, const std::string& 
         }
     }
     for (const PortHolder& holder : holders) {
-        Finding finding{Problem::Held, port, "", port + " is in use by " + HolderText(holder) + ".", ""};
+        const Said what = Say(TrNoop("Doctor", "%1 is in use by %2."), {port, HolderSaid(holder)});
+        Said mend;
         if (holder.name == "ModemManager") {
-            finding.mend = "sudo systemctl stop ModemManager (to keep it off for good: sudo "
-                           "systemctl disable ModemManager).";
+            mend = Say(TrNoop("Doctor", "sudo systemctl stop ModemManager (to keep it off for good: sudo "
+                                        "systemctl disable ModemManager)."));
         } else {
-            finding.mend = "Close " + (holder.name.empty() ? "that program" : holder.name) +
-                           ", or end it: kill " + std::to_string(holder.pid) + ".";
+            const Said program = holder.name.empty() ? Say(TrNoop("Doctor", "that program")) : Said(holder.name);
+            mend = Say(TrNoop("Doctor", "Close %1, or end it: kill %2."), {program, std::to_string(holder.pid)});
         }
-        findings.push_back(finding);
+        findings.push_back(MakeFinding(Problem::Held, port, "", what, mend));
     }
 }
 
@@ -533,19 +552,20 @@ void PortFindings(Machine& machine, const std::string& port, const fs::path& nod
     const fs::path sysTty = machine.At("/sys/class/tty/" + tty);
     std::error_code error;
     if (fs::exists(sysTty / "type", error) && FirstLine(sysTty / "type") == "0") {
-        findings.push_back({Problem::NoDevice, port, "",
-                            port + " has no UART behind it: the kernel keeps the name, but found no "
-                                   "serial hardware there.",
-                            "Choose another port (trovelin-cli ports lists those that exist)."});
+        findings.push_back(MakeFinding(
+            Problem::NoDevice, port, "",
+            Say(TrNoop("Doctor", "%1 has no UART behind it: the kernel keeps the name, but found no serial hardware there."),
+                {port}),
+            Say(TrNoop("Doctor", "Choose another port (trovelin-cli ports lists those that exist)."))));
         return;
     }
     const auto consoles = Consoles(machine);
     if (std::find(consoles.begin(), consoles.end(), tty) != consoles.end()) {
-        findings.push_back({Problem::Console, port, "",
-                            port + " is the system's console: the kernel writes its messages there, "
-                                   "and a login may run on it.",
-                            "Use another port, or take console=" + tty +
-                                " off the kernel's command line."});
+        findings.push_back(MakeFinding(
+            Problem::Console, port, "",
+            Say(TrNoop("Doctor", "%1 is the system's console: the kernel writes its messages there, and a login may run on it."),
+                {port}),
+            Say(TrNoop("Doctor", "Use another port, or take console=%1 off the kernel's command line."), {tty})));
     }
     AccessFindings(machine, port, node, findings);
     HeldFindings(machine, port, tty, findings);
@@ -562,23 +582,25 @@ void MachineFindings(Machine& machine, std::vector<Finding>& findings) {
         if (fs::is_symlink(it->path() / "ModemManager.service", linkError)) enabled = true;
     }
     if (running || enabled) {
-        findings.push_back(
-            {Problem::ModemManager, "", "",
-             std::string("ModemManager ") +
-                 (running ? "runs (process " + std::to_string(running->pid) + ")" : "is enabled") +
-                 ": it may open a new adapter's port and send it modem commands, which upsets "
-                 "a boot loader and holds the port for seconds.",
-             "If no modem is used: sudo systemctl disable --now ModemManager."});
+        const Said what =
+            running ? Say(TrNoop("Doctor", "ModemManager runs (process %1): it may open a new adapter's port and send it "
+                                           "modem commands, which upsets a boot loader and holds the port for seconds."),
+                          {std::to_string(running->pid)})
+                    : Say(TrNoop("Doctor", "ModemManager is enabled: it may open a new adapter's port and send it modem "
+                                           "commands, which upsets a boot loader and holds the port for seconds."));
+        findings.push_back(MakeFinding(Problem::ModemManager, "", "", what,
+                                       Say(TrNoop("Doctor", "If no modem is used: sudo systemctl disable --now ModemManager."))));
     }
     if (const auto rules = BrlttyRules(machine); !rules.empty()) {
         std::string names;
         for (const auto& rule : rules)
             names += (names.empty() ? "" : ", ") + rule;
-        findings.push_back({Problem::Brltty, "", "",
-                            "brltty's udev rules (" + names +
-                                ") make it take over USB serial adapters plugged in later "
-                                "(CH340, CP210x, FTDI): their port vanishes a moment after it appears.",
-                            BrlttyMend(rules)});
+        findings.push_back(MakeFinding(
+            Problem::Brltty, "", "",
+            Say(TrNoop("Doctor", "brltty's udev rules (%1) make it take over USB serial adapters plugged in later "
+                                 "(CH340, CP210x, FTDI): their port vanishes a moment after it appears."),
+                {names}),
+            BrlttyMend(rules)));
     }
 }
 
@@ -659,11 +681,11 @@ Diagnosis Diagnose(const LinuxSystem& system) {
     Diagnosis diagnosis;
     std::error_code error;
     if (!fs::exists(machine.At("/sys/bus/usb/devices"), error))
-        diagnosis.unseen.push_back("USB devices: this system shows no USB bus (/sys/bus/usb), as "
-                                   "in a container or a machine without USB");
+        diagnosis.Unseen(Say(TrNoop("Doctor", "USB devices: this system shows no USB bus (/sys/bus/usb), as "
+                                              "in a container or a machine without USB")));
     if (system.asker.thisProcess && system.asker.uid != 0)
-        diagnosis.unseen.push_back("which of other users' programs (brltty, ModemManager) have a "
-                                   "port or an adapter open: sudo trovelin-cli doctor shows them");
+        diagnosis.Unseen(Say(TrNoop("Doctor", "which of other users' programs (brltty, ModemManager) have a "
+                                              "port or an adapter open: sudo trovelin-cli doctor shows them")));
     for (const Adapter& adapter : FindAdapters(machine)) {
         diagnosis.adapters.push_back(adapter.shown);
         AdapterFindings(machine, adapter, diagnosis.findings);
@@ -671,11 +693,11 @@ Diagnosis Diagnose(const LinuxSystem& system) {
             const fs::path node = machine.At(port);
             std::error_code error;
             if (!fs::exists(node, error)) {
-                diagnosis.findings.push_back(
-                    {Problem::NoDevice, port, AdapterName(adapter.shown),
-                     "The " + AdapterName(adapter.shown) + " has a port, but no node " + port + ".",
-                     "Check that udev runs (systemctl status systemd-udevd), then plug the adapter "
-                     "in again."});
+                diagnosis.findings.push_back(MakeFinding(
+                    Problem::NoDevice, port, AdapterName(adapter.shown),
+                    Say(TrNoop("Doctor", "The %1 has a port, but no node %2."), {AdapterSaid(adapter.shown), port}),
+                    Say(TrNoop("Doctor", "Check that udev runs (systemctl status systemd-udevd), then plug the adapter "
+                                         "in again."))));
                 continue;
             }
             PortFindings(machine, port, node, diagnosis.findings);
@@ -701,9 +723,9 @@ Diagnosis DiagnosePort(const std::string& port, const LinuxSystem& system) {
     const std::vector<Adapter> adapters = FindAdapters(machine);
     const fs::path node = Canonical(machine.At(port));
     if (node.empty()) {
-        diagnosis.findings.push_back({Problem::NoDevice, port, "", "There is no " + port + ".",
-                                      "Plug the adapter in, or choose a port that exists "
-                                      "(trovelin-cli ports lists them)."});
+        diagnosis.findings.push_back(MakeFinding(
+            Problem::NoDevice, port, "", Say(TrNoop("Doctor", "There is no %1."), {port}),
+            Say(TrNoop("Doctor", "Plug the adapter in, or choose a port that exists (trovelin-cli ports lists them)."))));
         // An adapter without a port may be why.
         for (const Adapter& adapter : adapters) {
             if (!adapter.shown.ports.empty()) continue;

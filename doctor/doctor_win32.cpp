@@ -23,6 +23,7 @@
 #include "journal/wide_text_win32.h"
 #include "serial/port.h"
 #include "serial/port_refusal_win32.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -147,14 +148,13 @@ bool UnderWine() {
 
 Diagnosis Diagnose() {
     Diagnosis diagnosis = DiagnoseDevices(ReadDevices());
-    diagnosis.unseen.push_back(
-        "which program holds a COM port: Windows tells a program only that a port is taken, when "
-        "it tries to open it, and never which program has it; the doctor opens no port");
+    diagnosis.Unseen(Say(TrNoop("Doctor", "which program holds a COM port: Windows tells a program only that a port is "
+                                          "taken, when it tries to open it, and never which program has it; the doctor "
+                                          "opens no port")));
     if (UnderWine()) {
-        diagnosis.unseen.push_back(
-            "USB serial adapters, their drivers and problem codes: Wine has no Windows drivers for "
-            "them, reports no device's status or problem code, and maps its COM ports to the "
-            "host's devices");
+        diagnosis.Unseen(Say(TrNoop("Doctor", "USB serial adapters, their drivers and problem codes: Wine has no Windows "
+                                              "drivers for them, reports no device's status or problem code, and maps its "
+                                              "COM ports to the host's devices")));
     }
     return diagnosis;
 }
@@ -164,16 +164,15 @@ Diagnosis DiagnosePort(const std::string& port) {
     std::optional<std::vector<std::string>> present;
     if (UnderWine()) {
         // Wine lists the ports it set up itself, not those mapped to other devices since.
-        machine.unseen.push_back(
-            "whether a COM port is present: Wine's list of ports leaves out ports mapped to the "
-            "host's devices after it started");
+        machine.Unseen(Say(TrNoop("Doctor", "whether a COM port is present: Wine's list of ports leaves out ports mapped "
+                                            "to the host's devices after it started")));
     } else {
         try {
             std::vector<std::string> ports;
             ListComPorts(ports);
             present = std::move(ports);
         } catch (const std::exception& error) {
-            machine.unseen.push_back(std::string("whether the port is present: ") + error.what());
+            machine.Unseen(Say(TrNoop("Doctor", "whether the port is present: %1"), {error.what()}));
         }
     }
     return DiagnoseComPort(machine, port, present, RefusedAsHeld(port));

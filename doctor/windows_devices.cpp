@@ -9,6 +9,7 @@
 
 #include "doctor/usb_chips.h"
 #include "serial/port_info_win32.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -68,41 +69,40 @@ bool VersionAtLeast(const std::string& version, const std::vector<long>& least) 
 }
 
 // The driver to install for a chip, named as its maker's download page names it.
-std::string DriverFor(const UsbAdapter& adapter) {
+Said DriverFor(const UsbAdapter& adapter) {
     const std::string vendor = adapter.usbId.substr(0, 4);
     if (adapter.usbId == "1a86:55d3" || adapter.usbId == "1a86:55d4")
-        return "WCH's CH343SER driver (wch-ic.com, CH343SER.EXE)";
-    if (vendor == "0403") return "FTDI's VCP driver (ftdichip.com, Drivers, VCP Drivers)";
-    if (vendor == "1a86") return "WCH's CH341SER driver (wch-ic.com, CH341SER.EXE)";
+        return Say(TrNoop("Doctor", "WCH's CH343SER driver (wch-ic.com, CH343SER.EXE)"));
+    if (vendor == "0403") return Say(TrNoop("Doctor", "FTDI's VCP driver (ftdichip.com, Drivers, VCP Drivers)"));
+    if (vendor == "1a86") return Say(TrNoop("Doctor", "WCH's CH341SER driver (wch-ic.com, CH341SER.EXE)"));
     if (vendor == "067b")
-        return "Prolific's PL23XX driver (prolific.com.tw, PL23XX Windows driver)";
+        return Say(TrNoop("Doctor", "Prolific's PL23XX driver (prolific.com.tw, PL23XX Windows driver)"));
     if (vendor == "10c4")
-        return "Silicon Labs' CP210x VCP driver (silabs.com, CP210x USB to UART Bridge VCP "
-               "Drivers)";
-    return "the driver of the board's maker";
+        return Say(TrNoop("Doctor", "Silicon Labs' CP210x VCP driver (silabs.com, CP210x USB to UART Bridge VCP "
+                                    "Drivers)"));
+    return Say(TrNoop("Doctor", "the driver of the board's maker"));
 }
 
-std::string Reinstall(const UsbAdapter& adapter, bool sentence = true) {
-    return std::string(sentence ? "R" : "r") +
-           "einstall its driver: in the Device Manager, right-click the adapter, Uninstall "
-           "device (tick \"Delete the driver software for this device\" where it is offered), "
-           "unplug the adapter, install " +
-           DriverFor(adapter) + ", and plug the adapter in again.";
+Said Reinstall(const UsbAdapter& adapter) {
+    return Say(TrNoop("Doctor", "Reinstall its driver: in the Device Manager, right-click the adapter, Uninstall "
+                                "device (tick \"Delete the driver software for this device\" where it is offered), "
+                                "unplug the adapter, install %1, and plug the adapter in again."),
+               {DriverFor(adapter)});
 }
 
-std::string NoDriverMend(const UsbAdapter& adapter) {
-    const std::string search =
-        "in the Device Manager, right-click the adapter (under \"Other devices\"), Update "
-        "driver, Search automatically for drivers";
+Said NoDriverMend(const UsbAdapter& adapter) {
     if (adapter.chip == CdcAcmChip.name) {
-        return "Windows 10 and 11 have its driver built in (usbser): " + search +
-               ". On Windows 7 and 8 install " + DriverFor(adapter) +
-               " (an .inf file), then unplug the adapter and plug it in again.";
+        return Say(TrNoop("Doctor", "Windows 10 and 11 have its driver built in (usbser): in the Device Manager, "
+                                    "right-click the adapter (under \"Other devices\"), Update driver, Search "
+                                    "automatically for drivers. On Windows 7 and 8 install %1 (an .inf file), then "
+                                    "unplug the adapter and plug it in again."),
+                   {DriverFor(adapter)});
     }
-    return "Install " + DriverFor(adapter) +
-           ". Windows Update often has it: Settings, Windows Update, Advanced options, Optional "
-           "updates, Driver updates (on Windows 7 and 8: " +
-           search + "). Then unplug the adapter and plug it in again.";
+    return Say(TrNoop("Doctor", "Install %1. Windows Update often has it: Settings, Windows Update, Advanced options, "
+                                "Optional updates, Driver updates (on Windows 7 and 8: in the Device Manager, "
+                                "right-click the adapter (under \"Other devices\"), Update driver, Search "
+                                "automatically for drivers). Then unplug the adapter and plug it in again."),
+               {DriverFor(adapter)});
 }
 
 // Prolific's drivers from 3.4 on refuse the PL2303HXA and PL2303XA chips (made until about
@@ -116,27 +116,28 @@ bool RefusedPl2303(const UsbAdapter& adapter) {
 }
 
 Finding RefusedPl2303Finding(const UsbAdapter& adapter) {
-    const std::string driver = adapter.driverVersion.empty()
-                                   ? "Prolific's driver"
-                                   : "Prolific's driver " + adapter.driverVersion;
-    return {Problem::DriverProblem, "", "",
-            driver +
-                " refuses this PL2303 adapter (problem code 10, the device cannot start): "
-                "Prolific's drivers from version 3.4 on do not serve the older PL2303HXA and "
-                "PL2303XA chips nor many copies of the PL2303, and recent ones are reported to "
-                "refuse the PL2303TA on Windows 11 too.",
-            "Install Prolific's older driver 3.3.2.102, which serves these chips, and choose it "
-            "for the adapter so that Windows Update does not put the new one back (Device "
-            "Manager, right-click the adapter, Update driver, Browse my computer for drivers, "
-            "Let me pick, version 3.3.2.102); or use an adapter with another chip (FTDI, "
-            "Silicon Labs CP210x, WCH CH340)."};
+    const Said driver = adapter.driverVersion.empty()
+                            ? Say(TrNoop("Doctor", "Prolific's driver"))
+                            : Say(TrNoop("Doctor", "Prolific's driver %1"), {adapter.driverVersion});
+    return MakeFinding(
+        Problem::DriverProblem, "", "",
+        Say(TrNoop("Doctor", "%1 refuses this PL2303 adapter (problem code 10, the device cannot start): "
+                             "Prolific's drivers from version 3.4 on do not serve the older PL2303HXA and "
+                             "PL2303XA chips nor many copies of the PL2303, and recent ones are reported to "
+                             "refuse the PL2303TA on Windows 11 too."),
+            {driver}),
+        Say(TrNoop("Doctor", "Install Prolific's older driver 3.3.2.102, which serves these chips, and choose it "
+                             "for the adapter so that Windows Update does not put the new one back (Device "
+                             "Manager, right-click the adapter, Update driver, Browse my computer for drivers, "
+                             "Let me pick, version 3.3.2.102); or use an adapter with another chip (FTDI, "
+                             "Silicon Labs CP210x, WCH CH340).")));
 }
 
 // What mends a problem code.
 enum class Step { Reinstall, ReplugFirst, RestartFirst, Wait, Enable, OtherSocket, PlugIn, Signed };
 
-// The Device Manager's problem codes that a USB serial adapter shows, in plain words. 28 (no
-// driver) has a finding of its own.
+// The Device Manager's problem codes that a USB serial adapter shows, in plain words, with the
+// code (%1) in them. 28 (no driver) has a finding of its own.
 struct ProblemCodeText {
     unsigned long code;
     const char* what;
@@ -144,75 +145,76 @@ struct ProblemCodeText {
 };
 
 const ProblemCodeText problemCodes[] = {
-    {1, "Windows has not configured the adapter", Step::Reinstall},
-    {3, "The adapter's driver may be damaged, or Windows is short of memory", Step::RestartFirst},
-    {10, "Windows could not start the adapter", Step::ReplugFirst},
-    {18, "Windows asks for the adapter's driver to be installed again", Step::Reinstall},
-    {19, "Windows' record of the adapter in the registry is damaged", Step::Reinstall},
-    {21, "Windows is removing the adapter", Step::Wait},
-    {22, "The adapter is disabled in the Device Manager", Step::Enable},
-    {24, "The adapter is not working, or not all of its drivers are installed", Step::ReplugFirst},
-    {31, "Windows cannot load the adapter's driver", Step::Reinstall},
-    {39, "The adapter's driver is damaged or missing", Step::Reinstall},
+    {1, TrNoop("Doctor", "Windows has not configured the adapter (%1)."), Step::Reinstall},
+    {3, TrNoop("Doctor", "The adapter's driver may be damaged, or Windows is short of memory (%1)."), Step::RestartFirst},
+    {10, TrNoop("Doctor", "Windows could not start the adapter (%1)."), Step::ReplugFirst},
+    {18, TrNoop("Doctor", "Windows asks for the adapter's driver to be installed again (%1)."), Step::Reinstall},
+    {19, TrNoop("Doctor", "Windows' record of the adapter in the registry is damaged (%1)."), Step::Reinstall},
+    {21, TrNoop("Doctor", "Windows is removing the adapter (%1)."), Step::Wait},
+    {22, TrNoop("Doctor", "The adapter is disabled in the Device Manager (%1)."), Step::Enable},
+    {24, TrNoop("Doctor", "The adapter is not working, or not all of its drivers are installed (%1)."), Step::ReplugFirst},
+    {31, TrNoop("Doctor", "Windows cannot load the adapter's driver (%1)."), Step::Reinstall},
+    {39, TrNoop("Doctor", "The adapter's driver is damaged or missing (%1)."), Step::Reinstall},
     {43,
-     "Windows stopped the adapter because it reported a fault: a poor cable or USB socket, too "
-     "little power, a faulty adapter, or a copy of the chip that its driver refuses",
+     TrNoop("Doctor", "Windows stopped the adapter because it reported a fault (%1): a poor cable or USB socket, too "
+                      "little power, a faulty adapter, or a copy of the chip that its driver refuses."),
      Step::OtherSocket},
-    {45, "The adapter is not plugged in; Windows remembers it from before", Step::PlugIn},
-    {52, "Windows refuses the adapter's driver because it cannot verify the driver's signature",
+    {45, TrNoop("Doctor", "The adapter is not plugged in; Windows remembers it from before (%1)."), Step::PlugIn},
+    {52, TrNoop("Doctor", "Windows refuses the adapter's driver because it cannot verify the driver's signature (%1)."),
      Step::Signed},
 };
 
-std::string Mend(Step step, const UsbAdapter& adapter) {
+Said Mend(Step step, const UsbAdapter& adapter) {
     switch (step) {
         case Step::Reinstall:
             return Reinstall(adapter);
         case Step::ReplugFirst:
-            return "Unplug the adapter and plug it in again, into a USB socket of the computer "
-                   "itself rather than a hub. If that does not mend it: " +
-                   Reinstall(adapter);
+            return Say(TrNoop("Doctor", "Unplug the adapter and plug it in again, into a USB socket of the computer "
+                                        "itself rather than a hub. If that does not mend it: %1"),
+                       {Reinstall(adapter)});
         case Step::RestartFirst:
-            return "Close some programs or restart Windows. If that does not mend it: " +
-                   Reinstall(adapter);
+            return Say(TrNoop("Doctor", "Close some programs or restart Windows. If that does not mend it: %1"),
+                       {Reinstall(adapter)});
         case Step::Wait:
-            return "Wait a few seconds and look again; if it stays so, restart Windows.";
+            return Say(TrNoop("Doctor", "Wait a few seconds and look again; if it stays so, restart Windows."));
         case Step::Enable:
-            return "In the Device Manager, right-click the adapter, Enable device.";
+            return Say(TrNoop("Doctor", "In the Device Manager, right-click the adapter, Enable device."));
         case Step::OtherSocket:
-            return "Unplug the adapter and plug it into a USB socket of the computer itself (not "
-                   "a hub), with another cable if there is one; if the problem stays, use another "
-                   "adapter.";
+            return Say(TrNoop("Doctor", "Unplug the adapter and plug it into a USB socket of the computer itself (not "
+                                        "a hub), with another cable if there is one; if the problem stays, use another "
+                                        "adapter."));
         case Step::PlugIn:
-            return "Plug the adapter in.";
+            return Say(TrNoop("Doctor", "Plug the adapter in."));
         case Step::Signed:
-            return "Install the chip maker's signed driver, " + DriverFor(adapter) +
-                   ", or the one Windows Update offers, and plug the adapter in again.";
+            return Say(TrNoop("Doctor", "Install the chip maker's signed driver, %1, or the one Windows Update offers, "
+                                        "and plug the adapter in again."),
+                       {DriverFor(adapter)});
     }
-    return "";
+    return {};
 }
 
 Finding ProblemFinding(const UsbAdapter& adapter) {
     const unsigned long code = adapter.problemCode;
     if (code == 10 && RefusedPl2303(adapter)) return RefusedPl2303Finding(adapter);
-    const std::string number = "problem code " + std::to_string(code);
+    const Said number = Say(TrNoop("Doctor", "problem code %1"), {std::to_string(code)});
     if (code == 28) {
-        return {Problem::NoDriver, "", "",
-                "Windows has no driver installed for the adapter, so it gives no COM port (" +
-                    number + ").",
-                NoDriverMend(adapter)};
+        return MakeFinding(Problem::NoDriver, "", "",
+                           Say(TrNoop("Doctor", "Windows has no driver installed for the adapter, so it gives no COM port (%1)."),
+                               {number}),
+                           NoDriverMend(adapter));
     }
     for (const ProblemCodeText& known : problemCodes) {
         if (known.code != code) continue;
-        std::string what = known.what;
-        const size_t colon = what.find(':');
-        what.insert(colon == std::string::npos ? what.size() : colon, " (" + number + ")");
-        return {Problem::DriverProblem, "", "", what + ".", Mend(known.step, adapter)};
+        return MakeFinding(Problem::DriverProblem, "", "", Say(known.what, {number}), Mend(known.step, adapter));
     }
-    return {Problem::DriverProblem, "", "",
-            "The Device Manager reports a problem with the adapter (" + number + ").",
-            "The adapter's Properties in the Device Manager say what the code means. Most such "
-            "problems go when you " +
-                Reinstall(adapter, false)};
+    return MakeFinding(
+        Problem::DriverProblem, "", "",
+        Say(TrNoop("Doctor", "The Device Manager reports a problem with the adapter (%1)."), {number}),
+        Say(TrNoop("Doctor", "The adapter's Properties in the Device Manager say what the code means. Most such "
+                             "problems go when you reinstall its driver: in the Device Manager, right-click the "
+                             "adapter, Uninstall device (tick \"Delete the driver software for this device\" where "
+                             "it is offered), unplug the adapter, install %1, and plug the adapter in again."),
+            {DriverFor(adapter)}));
 }
 
 // Driver versions with a fault that users have reported for the chips they serve. None of it
@@ -230,12 +232,12 @@ const FaultyDriver faultyDrivers[] = {
     // passed no data under it, and worked again on 3.5.2019.1.
     {{"1a86:7523", "1a86:7522", "1a86:5523"},
      "3.8.2023.02",
-     "WCH's CH340 driver 3.8.2023.02, which Windows Update installed in 2023, is reported by "
+     TrNoop("Doctor", "WCH's CH340 driver 3.8.2023.02, which Windows Update installed in 2023, is reported by "
      "users to stop some CH340 adapters from working (problem code 10, or a port that opens but "
-     "passes no bytes), mostly ones with copied chips; WCH has not confirmed it.",
-     "If this adapter fails: in the Device Manager, the adapter's Properties, Driver, Roll Back "
+     "passes no bytes), mostly ones with copied chips; WCH has not confirmed it."),
+     TrNoop("Doctor", "If this adapter fails: in the Device Manager, the adapter's Properties, Driver, Roll Back "
      "Driver; or install WCH's CH341SER version 3.5.2019.1, reported to work with them, and "
-     "choose it under Update driver, Browse my computer for drivers, Let me pick."},
+     "choose it under Update driver, Browse my computer for drivers, Let me pick.")},
 };
 
 const FaultyDriver* FaultyDriverOf(const UsbAdapter& adapter) {
@@ -262,7 +264,7 @@ std::string Label(const UsbAdapter& adapter, const std::string& deviceName) {
 std::vector<Finding> FindingsOf(const UsbAdapter& adapter, const std::string& deviceName) {
     std::vector<Finding> findings;
     if (const FaultyDriver* faulty = FaultyDriverOf(adapter))
-        findings.push_back({Problem::KnownBadDriver, "", "", faulty->what, faulty->mend});
+        findings.push_back(MakeFinding(Problem::KnownBadDriver, "", "", Say(faulty->what), Say(faulty->mend)));
     if (adapter.problemCode != 0) findings.push_back(ProblemFinding(adapter));
     for (Finding& finding : findings) {
         finding.port = adapter.ports.empty() ? "" : adapter.ports.front();
@@ -341,15 +343,16 @@ Diagnosis DiagnoseComPort(const Diagnosis& machine, const std::string& port,
     const std::string key = PortKey(port);
     Diagnosis result;
     result.unseen = machine.unseen;
+    result.unseenShown = machine.unseenShown;
     if (heldAtOpen) {
-        result.findings.push_back(
-            {Problem::Held, port, "",
-             "Another program has " + port +
-                 " open: Windows lets one program at a time use a COM port, and does not say "
-                 "which one has it.",
-             "Close the program that uses it (a terminal such as PuTTY or Tera Term, another "
-             "flasher, an IDE's serial monitor, a phone sync tool), then open the port again; if "
-             "no such program is open, unplug the adapter and plug it in again."});
+        result.findings.push_back(MakeFinding(
+            Problem::Held, port, "",
+            Say(TrNoop("Doctor", "Another program has %1 open: Windows lets one program at a time use a COM port, "
+                                 "and does not say which one has it."),
+                {port}),
+            Say(TrNoop("Doctor", "Close the program that uses it (a terminal such as PuTTY or Tera Term, another "
+                                 "flasher, an IDE's serial monitor, a phone sync tool), then open the port again; if "
+                                 "no such program is open, unplug the adapter and plug it in again."))));
     }
     auto listed = [&key](const std::vector<std::string>& ports) {
         return std::any_of(ports.begin(), ports.end(),
@@ -376,11 +379,11 @@ Diagnosis DiagnoseComPort(const Diagnosis& machine, const std::string& port,
             result.findings.push_back(finding);
     }
     if (missing && result.findings.empty()) {
-        result.findings.push_back(
-            {Problem::NoDevice, port, "",
-             port + " is not present: no device on this PC gives that port now.",
-             "Plug the adapter in and see which port it gets: the Device Manager lists the ports "
-             "under \"Ports (COM & LPT)\", and trovelin-cli ports lists them too."});
+        result.findings.push_back(MakeFinding(
+            Problem::NoDevice, port, "",
+            Say(TrNoop("Doctor", "%1 is not present: no device on this PC gives that port now."), {port}),
+            Say(TrNoop("Doctor", "Plug the adapter in and see which port it gets: the Device Manager lists the ports "
+                                 "under \"Ports (COM & LPT)\", and trovelin-cli ports lists them too."))));
     }
     return result;
 }

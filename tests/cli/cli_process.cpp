@@ -18,6 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+}  // namespace
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -26,8 +28,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
 }
-
-}  // namespace
 
 std::vector<std::string> CliResult::Lines() const {
     return SplitLines(out);

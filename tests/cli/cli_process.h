@@ -69,5 +69,8 @@ class CliProcess {
     std::thread reader_;
 };
 
+// text one line an element, without the line ends.
+std::vector<std::string> SplitLines(const std::string& text);
+
 // Runs the program to its end.
 CliResult RunCli(std::vector<std::string> args, std::chrono::milliseconds timeout = kCliTimeout);

@@ -51,6 +51,19 @@ TEST(Usage, HelpForEveryCommandAndTheVersion) {
         EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
         EXPECT_EQ(r.err, "");
     }
+    // What every command shares (the state folder, the exit status ...) is said once, in the
+    // program's help; a command's help ends with where to find it.
+    const std::string common = "Exit status: 0 success, 1 the operation did not succeed";
+    EXPECT_NE(RunCli({"--help"}).out.find(common), std::string::npos);
+    for (const char* command : {"ports", "init", "erase", "restart", "load", "receive", "history", "doctor"}) {
+        SCOPED_TRACE(command);
+        const std::string help = RunCli({command, "--help"}).out;
+        EXPECT_EQ(help.find(common), std::string::npos) << help;
+        EXPECT_EQ(help.find("state folder is"), std::string::npos) << help;
+        EXPECT_TRUE(help.ends_with(
+            "\nThe port names, the log, the state folder and the exit status: \"trovelin-cli --help\".\n"))
+            << help;
+    }
     // The default of --timeout is stated where it is offered.
     EXPECT_NE(RunCli({"load", "--help"}).out.find("default: wait until Ctrl-C"), std::string::npos);
     EXPECT_NE(RunCli({"erase", "--help"}).out.find("default 30"), std::string::npos);

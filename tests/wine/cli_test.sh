@@ -39,7 +39,7 @@ fail() {
 # A case that needs a second port takes the one 50 above its first.
 cases=(ports unknown-port init erase restart load-update load-updb load-chdataimg load-nak
        load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel state-folder
-       receive-unicode receive-read-only receive-killed doctor)
+       receive-unicode receive-read-only receive-killed doctor language)
 port=""
 for i in "${!cases[@]}"; do
     [ "${cases[$i]}" = "$case_name" ] && { port=COM$((100 + i)); port2=COM$((150 + i)); }
@@ -170,6 +170,23 @@ load-update | load-updb | load-chdataimg)
     [ "$(lines | tail -n 1)" = ">" ] || fail "the boot loader's closing prompt is missing"
     await_event stored
     same_bytes "$work/image" "$work/stored"
+    ;;
+language)
+    # Russian and Ukrainian to a pipe or a file are UTF-8 bytes, whatever Wine's code page (a
+    # console would be written in UTF-16 instead). The language from --lang, or the variable.
+    LD_PRELOAD="$native/trovelin-modem-shim.so" "$wine" "$cli" --lang ru --help 2>"$work/err" |
+        cat >"$work/out"
+    grep -qF 'Использование: trovelin-cli [ПАРАМЕТРЫ] КОМАНДА' "$work/out" || fail "no Russian help in UTF-8"
+    TROVELIN_LANG=uk run_cli restart --help
+    expect_status 0
+    grep -qF 'Використання: trovelin-cli restart [ПАРАМЕТРИ]' "$work/out" || fail "no Ukrainian help"
+    make_image "$work/image" 3000
+    start_sim --esc 0 --out "$work/stored"
+    run_cli load --lang ru --port "$port" "$work/image"
+    expect_status 0
+    grep -qE '^Загружено 3011 из 3011 байт за [0-9]+\.[0-9] с, ' "$work/err" || fail "no Russian summary in UTF-8"
+    run_cli init --port COM99 --lang uk
+    expect_status 2
     ;;
 load-nak)
     make_image "$work/image" 3000
