@@ -2,6 +2,8 @@
 // the catalogue's translation that the line fits best gives its English source, filled with the
 // values the line holds, each of them brought back too (a reason inside a reason).
 #include <array>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,13 +52,16 @@ bool Take(Values& values, int place, std::string_view value) {
 }
 
 // Whether text from at on fits pieces from p on; the values taken as short as they can be.
+// Steps is a budget: a line from the receiver with thousands of a text's separators could
+// otherwise take its tries to the power of the places; past it the line stays as it is.
 bool Fits(const std::vector<Piece>& pieces, std::size_t p, std::string_view text, std::size_t at,
-          Values& values) {
+          Values& values, long& steps) {
+    if (--steps < 0) return false;
     if (p == pieces.size()) return at == text.size();
     const Piece& piece = pieces[p];
     if (piece.place < 0) {
         return text.compare(at, piece.literal.size(), piece.literal) == 0 &&
-               Fits(pieces, p + 1, text, at + piece.literal.size(), values);
+               Fits(pieces, p + 1, text, at + piece.literal.size(), values, steps);
     }
     if (p + 1 == pieces.size()) {
         Values tried = values;
@@ -71,7 +76,7 @@ bool Fits(const std::vector<Piece>& pieces, std::size_t p, std::string_view text
             if (end == std::string_view::npos) return false;
         }
         Values tried = values;
-        if (Take(tried, piece.place, text.substr(at, end - at)) && Fits(pieces, p + 1, text, end, tried)) {
+        if (Take(tried, piece.place, text.substr(at, end - at)) && Fits(pieces, p + 1, text, end, tried, steps)) {
             values = tried;
             return true;
         }
@@ -112,23 +117,55 @@ std::string English(const CatalogueEntry& entry, const Values& values) {
     return source;
 }
 
+// A quick no: a form's text before its first place must start the line, and its text after its
+// last place end it.
+bool Ends(const std::vector<Piece>& pieces, std::string_view text) {
+    if (pieces.empty()) return text.empty();
+    const Piece& first = pieces.front();
+    const Piece& last = pieces.back();
+    return (first.place >= 0 || text.starts_with(first.literal)) &&
+           (last.place >= 0 || text.ends_with(last.literal));
+}
+
+// Each form of a language cut into its pieces once.
+struct Form {
+    const CatalogueEntry* entry;
+    std::vector<Piece> pieces;
+    std::size_t literalLength;
+};
+
+const std::vector<Form>& FormsOf(const CatalogueLanguage& language) {
+    static std::mutex guard;
+    static std::map<const CatalogueLanguage*, std::vector<Form>> cut;
+    std::lock_guard<std::mutex> lock(guard);
+    auto [at, added] = cut.try_emplace(&language);
+    if (added) {
+        for (std::size_t i = 0; i < language.count; ++i) {
+            const CatalogueEntry& entry = language.entries[i];
+            for (unsigned f = 0; f < entry.formCount; ++f) {
+                std::vector<Piece> pieces = Pieces(entry.forms[f]);
+                const std::size_t length = LiteralLength(pieces);
+                at->second.push_back({&entry, std::move(pieces), length});
+            }
+        }
+    }
+    return at->second;
+}
+
 std::string Back(const std::string& text, int depth) {
     const CatalogueLanguage* language = LanguageOf(CurrentLanguage());
     if (!language || CurrentLanguage() == "en" || depth > 3 || text.empty()) return text;
     const CatalogueEntry* best = nullptr;
     Values bestValues;
     std::size_t bestLength = 0;
-    for (std::size_t i = 0; i < language->count; ++i) {
-        const CatalogueEntry& entry = language->entries[i];
-        for (unsigned f = 0; f < entry.formCount; ++f) {
-            const std::vector<Piece> pieces = Pieces(entry.forms[f]);
-            const std::size_t length = LiteralLength(pieces);
-            Values values;
-            if (length > bestLength && Fits(pieces, 0, text, 0, values)) {
-                best = &entry;
-                bestValues = values;
-                bestLength = length;
-            }
+    for (const Form& form : FormsOf(*language)) {
+        Values values;
+        long steps = 5000;
+        if (form.literalLength > bestLength && Ends(form.pieces, text) &&
+            Fits(form.pieces, 0, text, 0, values, steps)) {
+            best = form.entry;
+            bestValues = values;
+            bestLength = form.literalLength;
         }
     }
     if (!best) return text;
