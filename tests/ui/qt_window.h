@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "ui/qt/form1.h"
 
 // Keeps the window's events going until done() holds or the time is up.
@@ -20,13 +21,34 @@ bool ProcessUntil(Done done, std::chrono::milliseconds timeout = std::chrono::se
     return true;
 }
 
-class Window : public TForm1 {
+// A record of jobs of the window's own, so that what other tests loaded is no image this
+// window has loaded before. First, so that it is there before the window.
+struct OwnState {
+    TempDir state;
+};
+
+class Window : private OwnState, public TForm1 {
   public:
+    Window() : TForm1(nullptr, state.File("test-state")) {}
+
     std::vector<std::string> boxes;
     std::string chosenFile;
     int beeps = 0;
 
-    std::string ChooseFile(const FileDialogSettings&) override { return chosenFile; }
+    // The questions asked, answered by goOn (their second button).
+    std::vector<std::string> questions;
+    bool goOn = false;
+
+    std::vector<std::string> dialogFolders;  // where each file dialog opened
+
+    std::string ChooseFile(const FileDialogSettings&, const std::string& folder) override {
+        dialogFolders.push_back(folder);
+        return chosenFile;
+    }
+    bool Ask(const std::string& text, const std::string&, const std::string&) override {
+        questions.push_back(text);
+        return goOn;
+    }
     void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
     void Beep() override { ++beeps; }
 };
