@@ -20,7 +20,7 @@
 #include "ui/win32/wide_text.h"
 
 #include <dbt.h>
-#include <shellapi.h>
+#include <shlobj.h>
 
 namespace {
 

@@ -65,7 +65,6 @@ void WindowLogic::FileDropped(const std::vector<std::string>& paths) {
                         {paths[0]}));
         return;
     }
-    LoadFileName.clear();
     LoadChosen(paths[0]);
 }
 

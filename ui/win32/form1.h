@@ -21,6 +21,8 @@
 #include "ui/win32/layout.h"
 #include "ui/win32/win32_api.h"
 
+#include <shellapi.h>
+
 class TForm1 : public WindowView {
   public:
     // Creates the window and its controls, hidden.
