@@ -155,6 +155,17 @@ TEST_F(WindowTest, TheRecordTellsWhatItKnowsOfTheImageLoadedAndOfTheImageReceive
     EXPECT_EQ(view.log.back(), ReceivedImageLine(*jobs, sha));
     EXPECT_EQ(view.log.back().find("the same image as fw_2024.bin, loaded on "), 0u)
         << view.log.back();
+
+    // An image the record does not know; the receive's own record is not asked.
+    WriteWholeFile(dir.File("other.img"), PatternBytes(2000) + "other");
+    SimProcess other({"--role", "source", "--once", "--in", dir.File("other.img")});
+    view.portText = other.PtyPath();
+    window->Changed(Control::ComBox);
+    view.log.clear();
+    window->Clicked(Control::BDl);
+    ASSERT_TRUE(view.RunUntil([&] { return Idle(); }));
+    EXPECT_EQ(view.log.back(), "an image the record of jobs does not know: no load or receive "
+                               "of it is recorded");
 }
 
 // Without a record nothing is said, and a receive of an unknown image says so.
