@@ -35,7 +35,11 @@ TApplication& App() {
         // What the window remembers goes to the test's own settings, never the user's.
         static TempDir config;
         setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
-        return new TApplication(argc, argv);
+        auto* application = new TApplication(argc, argv);
+        // The program's own names: they name its settings.
+        TApplication::setOrganizationName("trovelin");
+        TApplication::setApplicationName("trovelin");
+        return application;
     }();
     return *app;
 }
