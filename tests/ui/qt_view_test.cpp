@@ -27,23 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-TApplication& App() {
-    static int argc = 1;
-    static char name[] = "trovelin";
-    static char* argv[] = {name, nullptr};
-    static TApplication* app = [] {
-        // What the window remembers goes to the test's own settings, never the user's.
-        static TempDir config;
-        setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
-        auto* application = new TApplication(argc, argv);
-        // The program's own names: they name its settings.
-        TApplication::setOrganizationName("trovelin");
-        TApplication::setApplicationName("trovelin");
-        return application;
-    }();
-    return *app;
-}
-
 class QtViewTest : public ::testing::Test {
   protected:
     QtViewTest() { App(); }

@@ -4,11 +4,31 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "support/files.h"
+#include "ui/qt/application.h"
 #include "ui/qt/form1.h"
+
+// The test program's application, made once: what the window remembers goes to settings of the
+// test's own, never the user's, under the program's names, so that a program the test starts
+// reads them.
+inline TApplication& App() {
+    static int argc = 1;
+    static char name[] = "trovelin";
+    static char* argv[] = {name, nullptr};
+    static TApplication* app = [] {
+        static TempDir config;
+        setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+        auto* application = new TApplication(argc, argv);
+        TApplication::setOrganizationName("trovelin");
+        TApplication::setApplicationName("trovelin");
+        return application;
+    }();
+    return *app;
+}
 
 // Keeps the window's events going until done() holds or the time is up.
 template <typename Done>
