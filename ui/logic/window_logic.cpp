@@ -81,6 +81,10 @@ void WindowLogic::Created(const std::vector<std::string>& portNames) {
     Guard([&] { FormCreate(portNames); });
 }
 
+void WindowLogic::FilesDropped(const std::vector<std::string>& paths) {
+    Guard([&] { FileDropped(paths); });
+}
+
 void WindowLogic::Clicked(Control control) {
     Guard([&] {
         switch (control) {
