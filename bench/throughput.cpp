@@ -102,12 +102,13 @@ struct Measurement {
     bool ok = false;
 };
 
-// The window as the program shows it, but with its file dialog answered, silent, and its error
-// boxes printed.
+// The window as the program shows it, but with its file dialog answered, silent, its error
+// boxes printed, and the user's remembered folders left alone.
 class BenchWindow : public TForm1 {
   public:
+    BenchWindow() { Logic().Folders = nullptr; }
     std::string file;
-    std::string ChooseFile(const FileDialogSettings&) override { return file; }
+    std::string ChooseFile(const FileDialogSettings&, const std::string&) override { return file; }
     void Beep() override {}
     void ShowErrorBox(const std::string& text) override { std::cerr << text << "\n"; }
 };

@@ -86,7 +86,7 @@ const CsvRowFields& RecordFields() {
 
 CsvRowFields RecordRow(const JobRecord& r) {
     return {IsoTime(r.start), IsoTime(r.end), r.operation, r.mode, r.port, r.portPath, r.maker,
-            r.model, r.serialNumber, r.file, std::to_string(r.bytes), r.sha256, r.result, r.why,
+            r.model, r.serialNumber, r.file, std::to_string(r.bytes), r.sha256, r.result, EnglishOf(r.why),
             Decimal(r.seconds, 1), std::to_string(std::llround(r.rate)),
             std::to_string(r.retries)};
 }

@@ -32,3 +32,8 @@ std::string TrN(const char* context, const char* source, const char* disambiguat
 
 // %1..%9 in text replaced by values[0..8], left to right in one pass.
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> values);
+
+// A line in the current language back in English (the catalogue's translation it fits best, its
+// values brought back too); the line itself when none fits. For what programs read, such as the
+// record of jobs, which stays English whatever the window or command line speaks.
+std::string EnglishOf(const std::string& text);

@@ -217,10 +217,6 @@
         <translation>Не удаётся создать «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to load: %2 bytes, at most 4 GiB - 1</source>
-        <translation>Файл «%1» слишком велик для загрузки (%2 Б), предел — 4 ГиБ − 1</translation>
-    </message>
-    <message>
         <source>Image File</source>
         <translation>Файл образа</translation>
     </message>
@@ -251,6 +247,26 @@
     <message>
         <source>Cannot keep the language in &quot;%1&quot;</source>
         <translation>Не удаётся сохранить язык в «%1»</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Load this file into the receiver anyway?</source>
+        <translation>%1.
+
+Всё равно загрузить этот файл в ресивер?</translation>
+    </message>
+    <message>
+        <source>Do not load</source>
+        <translation>Не загружать</translation>
+    </message>
+    <message>
+        <source>Load anyway</source>
+        <translation>Всё равно загрузить</translation>
+    </message>
+    <message>
+        <source>Cannot keep the dialog&apos;s folder in &quot;%1&quot;</source>
+        <translation>Не удаётся сохранить папку диалога в «%1»</translation>
     </message>
 </context>
 <context>
@@ -431,6 +447,26 @@
     <message>
         <source>&quot;%1&quot;</source>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Drop refused: the window is busy; wait until it is done or abort</source>
+        <translation>Файл не принят: идёт операция; дождитесь её конца или прервите её</translation>
+    </message>
+    <message>
+        <source>Drop refused: drop one file, the image to load</source>
+        <translation>Файлы не приняты: перетащите один файл — образ для загрузки</translation>
+    </message>
+    <message>
+        <source>Drop refused: &quot;%1&quot; is a folder; drop the image file itself</source>
+        <translation>Не принято: «%1» — папка; перетащите сам файл образа</translation>
+    </message>
+    <message>
+        <source>The load was not started: nothing was sent to the receiver</source>
+        <translation>Загрузка не начата: в ресивер ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>Loading it anyway, as the operator chose</source>
+        <translation>Файл загружается несмотря на предупреждение: так решил оператор</translation>
     </message>
 </context>
 <context>

@@ -217,10 +217,6 @@
         <translation>Не вдається створити «%1»: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to load: %2 bytes, at most 4 GiB - 1</source>
-        <translation>Файл «%1» завеликий для завантаження (%2 Б), межа — 4 ГіБ − 1</translation>
-    </message>
-    <message>
         <source>Image File</source>
         <translation>Файл образу</translation>
     </message>
@@ -251,6 +247,26 @@
     <message>
         <source>Cannot keep the language in &quot;%1&quot;</source>
         <translation>Не вдається зберегти мову в «%1»</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Load this file into the receiver anyway?</source>
+        <translation>%1.
+
+Усе одно завантажити цей файл у ресивер?</translation>
+    </message>
+    <message>
+        <source>Do not load</source>
+        <translation>Не завантажувати</translation>
+    </message>
+    <message>
+        <source>Load anyway</source>
+        <translation>Усе одно завантажити</translation>
+    </message>
+    <message>
+        <source>Cannot keep the dialog&apos;s folder in &quot;%1&quot;</source>
+        <translation>Не вдається зберегти теку діалогу в «%1»</translation>
     </message>
 </context>
 <context>
@@ -431,6 +447,26 @@
     <message>
         <source>&quot;%1&quot;</source>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Drop refused: the window is busy; wait until it is done or abort</source>
+        <translation>Файл не прийнято: триває операція; дочекайтеся її кінця або перервіть її</translation>
+    </message>
+    <message>
+        <source>Drop refused: drop one file, the image to load</source>
+        <translation>Файли не прийнято: перетягніть один файл — образ для завантаження</translation>
+    </message>
+    <message>
+        <source>Drop refused: &quot;%1&quot; is a folder; drop the image file itself</source>
+        <translation>Не прийнято: «%1» — тека; перетягніть сам файл образу</translation>
+    </message>
+    <message>
+        <source>The load was not started: nothing was sent to the receiver</source>
+        <translation>Завантаження не розпочато: до ресивера нічого не надіслано</translation>
+    </message>
+    <message>
+        <source>Loading it anyway, as the operator chose</source>
+        <translation>Файл завантажується попри попередження: так вирішив оператор</translation>
     </message>
 </context>
 <context>

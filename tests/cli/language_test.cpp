@@ -76,13 +76,11 @@ Outcome RunJobs(const std::string& code, const ImageFiles& files) {
         Replace(o.history, port, "PORT");
     // "start": "2026-...", "seconds": 1.2, "rate": 2600: the run's own.
     o.history = std::regex_replace(o.history, std::regex(R"x("(start|end|seconds|rate)": [^,}]*)x"), "\"$1\": T");
-    o.history = std::regex_replace(o.history, std::regex(R"x("why": "(?:[^"\\]|\\.)*")x"), "\"why\": W");
     o.records = RecordedJobs(state);
     for (RecordedJob& row : o.records) {
         for (const char* column : {"start", "end", "seconds", "rate", "port", "port_path"})
             row.erase(column);
-        // The line that said why a job failed, as it was shown; see below.
-        row.erase("why");
+        // "why" stays: the record keeps it in English whatever the language shown.
     }
     return o;
 }

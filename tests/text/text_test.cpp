@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "text/language.h"
 #include "text/translate.h"
@@ -139,4 +140,33 @@ TEST(Text, EnglishPluralsBeforeAnyLanguageIsSet) {
     // English words, not the source's "byte(s)".
     EXPECT_EQ(Fill(TrN("Journal", "\"%1\": %n byte(s), SHA-256 %2", nullptr, 2), {"f", "ab"}),
               "\"f\": 2 bytes, SHA-256 ab");
+}
+
+TEST(Text, ALineBackInEnglishForWhatProgramsRead) {
+    struct Case {
+        const char* language;
+        std::string line;     // as the program shows it
+        std::string english;  // as the record keeps it
+    };
+    LanguageGuard guard;
+    std::vector<Case> cases;
+    for (const char* language : {"ru", "uk"}) {
+        SetLanguage(language);
+        const std::string holder = Fill(Tr("Port", "%1 (process %2)"), {"minicom", "4242"});
+        cases.push_back({language, Fill(Tr("Receive", "No line from the source receiver within %1 s; transfer stopped"), {"2"}),
+                         "No line from the source receiver within 2 s; transfer stopped"});
+        // A reason inside a reason comes back too; a value that is no text of ours stays.
+        cases.push_back({language, Fill(Tr("Port", "in use by another program (process %1); %2"), {"77", holder}),
+                         "in use by another program (process 77); minicom (process 4242)"});
+        cases.push_back({language, Fill(TrN("Journal", "\"%1\": %n byte(s), SHA-256 %2", nullptr, 1), {"fw.bin", "ab"}),
+                         "\"fw.bin\": 1 byte, SHA-256 ab"});
+        cases.push_back({language, "Writing flash... OK", "Writing flash... OK"});
+    }
+    for (const Case& c : cases) {
+        SetLanguage(c.language);
+        if (c.english != "Writing flash... OK") EXPECT_NE(c.line, c.english) << "not translated: " << c.english;
+        EXPECT_EQ(EnglishOf(c.line), c.english) << c.language << ": " << c.line;
+    }
+    SetLanguage("en");
+    EXPECT_EQ(EnglishOf("Ack Connect"), "Ack Connect");
 }

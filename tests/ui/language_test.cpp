@@ -88,23 +88,6 @@ void SetMachine(const Speaking& s) {
         unsetenv(LanguageVariable);
 }
 
-TApplication& App() {
-    static int argc = 1;
-    static char name[] = "trovelin";
-    static char* argv[] = {name, nullptr};
-    static TApplication* app = [] {
-        // The remembered choice goes to the test's own settings, never the user's.
-        static TempDir config;
-        setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
-        auto* application = new TApplication(argc, argv);
-        // The program's own names: its settings are what the program started by the tests reads.
-        TApplication::setOrganizationName("trovelin");
-        TApplication::setApplicationName("trovelin");
-        return application;
-    }();
-    return *app;
-}
-
 // A catalogue text with its places filled: each place (%1..%9, %n) stands for any run of
 // characters.
 bool Fits(std::string_view form, std::string_view text) {

@@ -2,9 +2,14 @@
 // it shows what the logic asks. The behaviour itself is tested on the logic (window_test).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
 #include <chrono>
 
 #include "listed_ports.h"
@@ -21,14 +26,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-TApplication& App() {
-    static int argc = 1;
-    static char name[] = "trovelin";
-    static char* argv[] = {name, nullptr};
-    static TApplication* app = new TApplication(argc, argv);
-    return *app;
-}
 
 class QtViewTest : public ::testing::Test {
   protected:
@@ -180,6 +177,74 @@ TEST_F(QtViewTest, ALoadRunsThroughTheWindow) {
     EXPECT_EQ(LogLines().mid(0, 5),
               (QStringList{QString::fromStdString(FingerprintOf(form->chosenFile)), "UPDATE 0BB8",
                            "", "START", "Wait until flash write"}));
+}
+
+// Files dropped as a file manager drops them: on the window or on the log, which would
+// otherwise take the path as text.
+void Drop(QWidget* target, const std::vector<std::string>& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls << QUrl::fromLocalFile(QString::fromStdString(path));
+    data.setUrls(urls);
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    ASSERT_TRUE(drop.isAccepted());
+}
+
+TEST_F(QtViewTest, AFileDroppedIsLoadedAsIfChosenAndOtherDropsAreRefusedWithALine) {
+    PtyPair line;
+    form->FormCreate({QString::fromStdString(line.SlavePath())});
+    form->Log->clear();
+    const QString last = "The load was not started: nothing was sent to the receiver";
+    auto logged = [&](const QString& text) {
+        return ProcessUntil([&] { return LogLines().contains(text); });
+    };
+
+    // A web page dropped on the log: the question, "Do not load", nothing on the line.
+    WriteWholeFile(dir.File("page.img"), "<html><body>Firmware download</body></html>");
+    ASSERT_NO_FATAL_FAILURE(Drop(form->Log->viewport(), {dir.File("page.img")}));
+    ASSERT_TRUE(logged(last));
+    EXPECT_EQ(form->questions.size(), 1u);
+    EXPECT_EQ(LogLines().size(), 2) << "the log took the drop as text";
+    EXPECT_EQ(line.ReceiveUntilQuiet(200ms), "");
+
+    // Two files, a folder: refused.
+    std::filesystem::create_directory(dir.File("images"));
+    ASSERT_NO_FATAL_FAILURE(Drop(form.get(), {dir.File("page.img"), dir.File("in.img")}));
+    ASSERT_TRUE(logged("Drop refused: drop one file, the image to load"));
+    ASSERT_NO_FATAL_FAILURE(Drop(form.get(), {dir.File("images")}));
+    ASSERT_TRUE(logged(QString::fromStdString("Drop refused: \"" + dir.File("images") +
+                                              "\" is a folder; drop the image file itself")));
+    EXPECT_EQ(line.ReceiveUntilQuiet(200ms), "");
+
+    // An image: loaded as "Load to IRD" loads it; another drop while it runs is refused.
+    WriteWholeFile(dir.File("in.img"), PatternBytes(3000));
+    ASSERT_NO_FATAL_FAILURE(Drop(form.get(), {dir.File("in.img")}));
+    ASSERT_TRUE(ProcessUntil([&] { return !form->BLoad->isEnabled(); }));
+    EXPECT_EQ(line.Receive(13, 5s), "UPDATE 0BB8\r\n");
+    ASSERT_NO_FATAL_FAILURE(Drop(form.get(), {dir.File("in.img")}));
+    ASSERT_TRUE(logged("Drop refused: the window is busy; wait until it is done or abort"));
+    EXPECT_EQ(line.ReceiveUntilQuiet(200ms), "");
+    EXPECT_EQ(form->questions.size(), 1u);
+    form->Babort->click();
+    ASSERT_TRUE(ProcessUntil([&] { return form->BLoad->isEnabled(); }));
+    EXPECT_TRUE(form->boxes.empty());
+}
+
+// The settings are the user's: a new window, as at the next start, reads them.
+TEST_F(QtViewTest, TheDialogsFoldersAreTheNextStartsToo) {
+    const std::string saved = dir.File("saved");
+    std::filesystem::create_directory(saved);
+    form->chosenFile = saved + "/taken.img";
+    form->BSave->click();
+    form = std::make_unique<Window>();
+    form->BSave->click();
+    EXPECT_EQ(form->dialogFolders, std::vector<std::string>{saved});
 }
 
 TEST_F(QtViewTest, ClosingTheWindowEndsAWaitingInitBoot) {

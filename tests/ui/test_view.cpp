@@ -31,8 +31,9 @@ void TestView::SetGauge(int position, int maximum) {
     gaugeMaximum = maximum;
 }
 
-std::string TestView::ChooseFile(const FileDialogSettings& dialog) {
+std::string TestView::ChooseFile(const FileDialogSettings& dialog, const std::string& folder) {
     dialogs.push_back(dialog);
+    dialogFolders.push_back(folder);
     return chosenFile;
 }
 

@@ -27,6 +27,7 @@ class TestView : public WindowView {
 
     // What the operator has chosen.
     std::string chosenFile;  // the file dialogs' answer; empty: cancelled
+    bool goOn = false;       // the questions' answer: their second button
     std::string portText = "ComBox";
     bool svec = false;
     bool changhong = false;
@@ -36,6 +37,11 @@ class TestView : public WindowView {
     std::vector<std::string> log;  // the log's lines
     std::vector<std::string> boxes;
     std::vector<FileDialogSettings> dialogs;
+    std::vector<std::string> dialogFolders;  // where each dialog opened
+    struct Question {
+        std::string text, refuse, goOn;
+    };
+    std::vector<Question> questions;
     int beeps = 0;
     PortColour colour = PortColour::Green;
     std::string progressText = "000000";
@@ -80,7 +86,11 @@ class TestView : public WindowView {
     std::string BaseText() override { return base; }
     void Beep() override { ++beeps; }
     void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
-    std::string ChooseFile(const FileDialogSettings& dialog) override;
+    bool Ask(const std::string& text, const std::string& refuse, const std::string& go) override {
+        questions.push_back({text, refuse, go});
+        return goOn;
+    }
+    std::string ChooseFile(const FileDialogSettings& dialog, const std::string& folder) override;
     std::string LogText() override;
     void OpenFolder(const std::string& path) override { openedFolders.push_back(path); }
 

@@ -20,10 +20,12 @@
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override { MakeWindow({}); }
-    // A new window that keeps its log and records in stateFolder (empty: the tests' own).
+    // A new window that keeps its log and records in stateFolder (empty: this test's own, so
+    // that what other tests loaded is no image this one has loaded before).
     void MakeWindow(const std::string& stateFolder) {
         window.reset();
-        window = std::make_unique<WindowLogic>(view, stateFolder);
+        window = std::make_unique<WindowLogic>(
+            view, stateFolder.empty() ? ownState.Path() : stateFolder);
         view.logic = window.get();
         window->ListPorts = [this] {
             if (listFails) throw EIntError("Error get com port list");
@@ -81,6 +83,7 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> findings;
     std::vector<std::string> findingsAskedFor;
     TempDir dir;
+    TempDir ownState;
 };
 
 // The controls a running transfer keeps off, and those it leaves usable.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "ui/win32/wide_text.h"
 
 #include <dbt.h>
+#include <shlobj.h>
 
 namespace {
 
@@ -383,6 +386,104 @@ TEST_F(ViewTest, TheProgressPollShowsTheWorkersCountWhileItRuns) {
     form->StartTimer(Timer::ProgressPoll, 10);
     EXPECT_TRUE(ProcessUntil([&] { return TextOf(form->Label1) == L"0400"; }));
     form->StopTimer(Timer::ProgressPoll);
+}
+
+// The window as the tests below use it: its questions, boxes and file dialogs answered here.
+struct AnsweredForm : TForm1 {
+    using TForm1::TForm1;
+    std::vector<std::string> boxes, questions, dialogFolders;
+    std::string chosenFile;
+    void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
+    bool Ask(const std::string& text, const std::string&, const std::string&) override {
+        questions.push_back(text);
+        return false;  // "Do not load"
+    }
+    std::string ChooseFile(const FileDialogSettings&, const std::string& folder) override {
+        dialogFolders.push_back(folder);
+        return chosenFile;
+    }
+};
+
+// A folder of this test's own under the user's temporary folder, gone with it.
+struct TestFolder {
+    std::string path;
+    TestFolder() {
+        wchar_t temp[MAX_PATH + 1] = L"";
+        GetTempPathW(MAX_PATH + 1, temp);
+        path = Narrow(temp) + "trovelin-view-test-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryW(Widen(path).c_str(), nullptr);
+    }
+    ~TestFolder() {
+        for (const char* name : {"\\page.img", "\\images"}) {
+            DeleteFileW(Widen(path + name).c_str());
+            RemoveDirectoryW(Widen(path + name).c_str());
+        }
+        RemoveDirectoryW(Widen(path).c_str());
+    }
+};
+
+// Files dropped as Explorer drops them: a DROPFILES block in WM_DROPFILES, which the window
+// frees.
+void DropFiles(HWND window, const std::vector<std::string>& paths) {
+    std::wstring list;
+    for (const std::string& path : paths)
+        list += Widen(path) + L'\0';
+    list += L'\0';
+    HGLOBAL block = GlobalAlloc(GHND, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
+    auto* files = static_cast<DROPFILES*>(GlobalLock(block));
+    files->pFiles = sizeof(DROPFILES);
+    files->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), list.data(),
+                list.size() * sizeof(wchar_t));
+    GlobalUnlock(block);
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+}
+
+std::string LastLogLine(TForm1& form) {
+    std::string text = form.LogText();
+    text.resize(text.size() - 2);  // its last line's end
+    const size_t start = text.rfind("\r\n");
+    return start == std::string::npos ? text : text.substr(start + 2);
+}
+
+TEST_F(ViewTest, FilesDroppedOntoTheWindowGoToTheLogic) {
+    form.reset();
+    auto owned = std::make_unique<AnsweredForm>(GetModuleHandleW(nullptr));
+    AnsweredForm& answered = *owned;
+    form = std::move(owned);
+    EXPECT_TRUE(GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    TestFolder folder;
+    const std::string page = folder.path + "\\page.img", images = folder.path + "\\images";
+    {
+        std::ofstream out(page, std::ios::binary);
+        out << "<!DOCTYPE html><html><body>Firmware download</body></html>";
+    }
+    CreateDirectoryW(Widen(images).c_str(), nullptr);
+
+    DropFiles(form->Handle(), {images});
+    EXPECT_EQ(LastLogLine(*form),
+              "Drop refused: \"" + images + "\" is a folder; drop the image file itself");
+    DropFiles(form->Handle(), {page, images});
+    EXPECT_EQ(LastLogLine(*form), "Drop refused: drop one file, the image to load");
+    // One file: the checks of "Load to IRD", its question answered "Do not load".
+    DropFiles(form->Handle(), {page});
+    ASSERT_EQ(answered.questions.size(), 1u);
+    EXPECT_EQ(answered.questions[0].find("\"" + page + "\" is a web page"), 0u);
+    EXPECT_EQ(LastLogLine(*form), "The load was not started: nothing was sent to the receiver");
+    EXPECT_TRUE(answered.boxes.empty());
+}
+
+// Kept in the registry under the current user: a new window, as at the next start, reads it.
+TEST_F(ViewTest, TheDialogsFoldersAreTheNextWindowsToo) {
+    TestFolder folder;
+    auto first = std::make_unique<AnsweredForm>(GetModuleHandleW(nullptr));
+    first->chosenFile = folder.path + "\\taken.img";
+    first->Logic().BSaveClick();
+    first.reset();
+    AnsweredForm next(GetModuleHandleW(nullptr));
+    next.Logic().BSaveClick();
+    EXPECT_EQ(next.dialogFolders, std::vector<std::string>{folder.path});
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Trovelin", L"SaveFolder");
 }
 
 }  // namespace

@@ -58,6 +58,24 @@ click 28 189
 await_event boot prompt
 await "Load to IRD to be usable" 30 usable 60 177 65 25
 
+# Load to IRD with a ZIP chosen: the question comes (a second window with the program's name),
+# Enter answers its default, "Do not load", and the boot loader hears nothing of the file.
+{ printf 'PK\003\004\024\000\000\000'; head -c 2000 /dev/urandom; } >"$work/firmware.zip"
+question_open() {
+    found=$(xdotool search --onlyvisible --name '^trovelin$' 2>/dev/null | grep -vx "$window" | head -n 1)
+    [ -n "$found" ]
+}
+click 92 189
+choose_file "${OPEN_TITLE:-Open}" "$work/firmware.zip"
+await "the question on the ZIP" 30 question_open
+question=$found
+xdotool windowfocus "$question"
+await "the question to take the keyboard" 30 sh -c "[ \"\$(xdotool getwindowfocus)\" = $question ]"
+xdotool key Return
+await "the question to close" 30 sh -c "! xdotool search --onlyvisible --name '^trovelin\$' 2>/dev/null | grep -qvx $window"
+await "Load to IRD to be usable" 30 usable 60 177 65 25
+! grep -q '^load' "$work/boot.events" || fail "the boot loader heard of the ZIP"
+
 # Load to IRD: the image chosen in the open dialog is stored byte for byte.
 click 92 189
 choose_file "${OPEN_TITLE:-Open}" "$work/image.img"

@@ -18,5 +18,19 @@ class RememberedLanguage {
 // machine's. A store that cannot be read counts as none remembered.
 std::string StartLanguage(const std::string& option, RememberedLanguage& remembered);
 
+// The folders the window's file dialogs last worked in, kept per user beside the language:
+// "Load to IRD" opens where the last file loaded was, "Save as..." where the last image saved
+// went.
+enum class DialogFolder { Load, Save };
+
+class RememberedFolders {
+  public:
+    virtual ~RememberedFolders() = default;
+    // The folder remembered; empty when none is.
+    virtual std::string Read(DialogFolder which) = 0;
+    // Throws when it cannot be kept.
+    virtual void Write(DialogFolder which, const std::string& folder) = 0;
+};
+
 // "--lang CODE" or "--lang=CODE" among the arguments; empty when there is none.
 std::string LanguageOption(int argc, const char* const* argv);

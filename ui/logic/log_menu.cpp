@@ -8,7 +8,7 @@
 #include "ui/logic/window_logic.h"
 
 void WindowLogic::SaveLogClick() {
-    std::string path = view_.ChooseFile(SaveLogDialog);
+    std::string path = view_.ChooseFile(SaveLogDialog, {});
     if (path.empty()) return;
     if (!std::filesystem::path(path).has_extension()) path += "." + SaveLogDialog.defaultExtension;
     // The lines as the window shows them; a Windows edit control ends its lines with CR LF.

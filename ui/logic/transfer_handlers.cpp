@@ -2,13 +2,16 @@
 // workers have the window show, and their finished handlers.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 
 #include "console/log_text.h"
+#include "journal/image_history.h"
 #include "journal/sha256.h"
 #include "serial/exceptions.h"
 #include "serial/port.h"
 #include "journal/file_names.h"
+#include "transfer/image_check.h"
 #include "transfer/load_command.h"
 #include "text/translate.h"
 #include "transfer/replacing_file.h"
@@ -42,9 +45,31 @@ std::string ChosenFile(const std::string& answer, const FileDialogSettings& dial
 
 void WindowLogic::BLoadClick() {
     LoadFileName.clear();
-    const std::string answer = view_.ChooseFile(OpenDialog1);
+    const std::string answer = view_.ChooseFile(OpenDialog1, DialogFolderOf(DialogFolder::Load));
     if (answer.empty()) return;
-    LoadFileName = ChosenFile(answer, OpenDialog1);
+    LoadChosen(ChosenFile(answer, OpenDialog1));
+}
+
+void WindowLogic::FileDropped(const std::vector<std::string>& paths) {
+    if (portInUse_) {
+        AddLogLine(Tr("Window", "Drop refused: the window is busy; wait until it is done or abort"));
+        return;
+    }
+    if (paths.size() != 1) {
+        AddLogLine(Tr("Window", "Drop refused: drop one file, the image to load"));
+        return;
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(PathOf(paths[0]), error)) {
+        AddLogLine(Fill(Tr("Window", "Drop refused: \"%1\" is a folder; drop the image file itself"),
+                        {paths[0]}));
+        return;
+    }
+    LoadChosen(paths[0]);
+}
+
+void WindowLogic::LoadChosen(const std::string& file) {
+    LoadFileName = file;
     const std::string base = view_.BaseText();
     const LoadMode mode =
         LoadModeFor(view_.Checked(Control::CSVEC), view_.Checked(Control::CCHang));
@@ -52,32 +77,53 @@ void WindowLogic::BLoadClick() {
     transferRecord_.mode = LoadModeText(mode, base);
     transferRecord_.file = LoadFileName;
     try {
-        StartLoad(mode, base);
+        if (!StartLoad(mode, base)) return;  // the operator kept the file back: no job
     } catch (const std::exception& error) {
         // The load ends before its worker: recorded here, since no finished handler will run.
         EndJob(transferRecord_, false, dynamic_cast<const EAbort*>(&error), error.what());
         journal_.Record(transferRecord_);
         throw;
     }
+    RememberFolderOf(DialogFolder::Load, LoadFileName);
 }
 
-void WindowLogic::StartLoad(LoadMode mode, const std::string& base) {
+bool WindowLogic::StartLoad(LoadMode mode, const std::string& base) {
     LoadFile.Assign(LoadFileName);
     if (!LoadFile.OpenForReading()) throw Exception(LoadFile.Error());
     const int64_t size = LoadFile.Size();
-    if (size < 0 || size > UINT32_MAX) {
-        std::string why = size < 0 ? LoadFile.Error()
-                                   : Fill(Tr("Dialogs", "\"%1\" is too large to load: %2 bytes, "
-                                                         "at most 4 GiB - 1"),
-                                          {LoadFileName, std::to_string(size)});
+    if (size < 0) {
+        const std::string why = LoadFile.Error();
         LoadFile.Close();
         throw Exception(why);
     }
+    // Nothing goes to the line before the file is known to be worth sending. An empty or too
+    // large file is refused outright; one that looks like something else than an image is
+    // loaded only at the operator's word, since a real image may start like one.
+    const ImageCheck check = CheckImageFile(LoadFileName, static_cast<uint64_t>(size));
+    if (!check.Ok()) {
+        if (!check.overridable) {
+            LoadFile.Close();
+            throw Exception(check.line);
+        }
+        AddLogLine(check.line);
+        const bool anyway =
+            view_.Ask(Fill(Tr("Dialogs", "%1.\n\nLoad this file into the receiver anyway?"),
+                           {check.line}),
+                      Tr("Dialogs", "Do not load"), Tr("Dialogs", "Load anyway"));
+        if (!anyway) {
+            LoadFile.Close();
+            AddLogLine(Tr("Window", "The load was not started: nothing was sent to the receiver"));
+            return false;
+        }
+        AddLogLine(Tr("Window", "Loading it anyway, as the operator chose"));
+    }
     SetGaugeMaximum(static_cast<uint32_t>(size));
 
-    // The image's fingerprint, before the boot loader is told of it; a file that cannot be
-    // hashed still loads.
+    // The image's fingerprint, before the boot loader is told of it, and what the record of
+    // jobs knows of it; a file that cannot be hashed still loads.
     AddLogLine(FingerprintOfFile(LoadFileName, transferRecord_.sha256));
+    const std::string before = LoadHistoryLineFrom(journal_.Folder(), transferRecord_.sha256);
+    if (!before.empty()) AddLogLine(before);
 
     const std::string line = LoadCommandLine(mode, base, static_cast<uint32_t>(size));
     try {
@@ -93,19 +139,46 @@ void WindowLogic::StartLoad(LoadMode mode, const std::string& base) {
     SendWorker = std::make_unique<DLThread>(handOver_, LoadFile, static_cast<uint32_t>(size));
     SendWorker->OnTerminate = [this] { SendFinished(); };
     SendWorker->Start(std::make_unique<WindowReport>(*this, *SendWorker));
+    return true;
 }
 
 void WindowLogic::BSaveClick() {
     // The file chosen keeps what it holds until a whole image replaces it: choosing only asks
     // whether a receive may write it. A cancel, or a file that cannot be written, keeps the
     // earlier choice.
-    const std::string answer = view_.ChooseFile(SaveDialog1);
+    const std::string answer = view_.ChooseFile(SaveDialog1, DialogFolderOf(DialogFolder::Save));
     if (answer.empty()) return;
     const std::string chosen = ChosenFile(answer, SaveDialog1);
     std::string why;
     if (!CanReceiveInto(chosen, why)) throw Exception(why);
     SaveFileName = chosen;
     SaveFile.Assign(SaveFileName);
+    RememberFolderOf(DialogFolder::Save, SaveFileName);
+}
+
+std::string WindowLogic::DialogFolderOf(DialogFolder which) {
+    if (!Folders) return {};
+    std::string folder;
+    try {
+        folder = Folders->Read(which);
+    } catch (const std::exception&) {
+        return {};
+    }
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(PathOf(folder), error)) return {};
+    return folder;
+}
+
+void WindowLogic::RememberFolderOf(DialogFolder which, const std::string& file) {
+    if (!Folders) return;
+    std::error_code error;
+    const auto path = std::filesystem::absolute(PathOf(file), error);
+    if (error) return;
+    try {
+        Folders->Write(which, TextOf(path.parent_path()));
+    } catch (const std::exception&) {
+        // Only where the next dialog opens is lost: the load or the choice stands.
+    }
 }
 
 void WindowLogic::BDlClick() {
@@ -192,6 +265,12 @@ void WindowLogic::ReceiveFinished() {
     ReceiveWorker->Join();
     SetIdle();
     view_.Beep();
+    // Asked before this receive is recorded, or the image would find itself.
+    if (ReceiveWorker->Completed() && !ReceiveWorker->Sha256().empty()) {
+        const std::string known =
+            ReceivedImageLineFrom(journal_.Folder(), ReceiveWorker->Sha256());
+        if (!known.empty()) AddLogLine(known);
+    }
     RecordTransfer(*ReceiveWorker, ReceiveWorker->Sha256());
 }
 

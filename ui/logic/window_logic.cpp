@@ -30,41 +30,6 @@ std::string NoneOpenedWhy(const std::vector<PortInfo>& consoles) {
                 {names});
 }
 
-// Length of the UTF-8 sequence of a character from U+00A0 up that starts at text[at], or 0
-// when none does there (C1 controls, overlong forms and surrogates are none).
-size_t Utf8Sequence(const std::string& text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned lead = byte(at);
-    const size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
-    unsigned code = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-        code = code << 6 | (byte(at + i) & 0x3F);
-    }
-    const unsigned least[] = {0, 0, 0xA0, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
-// A log line as shown: the program's own text is UTF-8 (a translation's letters), the bytes from
-// the line in it are not. UTF-8 characters stay; every other byte is shown as DisplayText shows
-// a byte from the line, so that nothing in it acts on the display.
-std::string ShownLogText(const std::string& bytes) {
-    std::string shown, pending;
-    for (size_t i = 0; i < bytes.size();) {
-        if (const size_t length = Utf8Sequence(bytes, i)) {
-            shown += DisplayText(pending);
-            pending.clear();
-            shown.append(bytes, i, length);
-            i += length;
-        } else {
-            pending += bytes[i++];
-        }
-    }
-    return shown + DisplayText(pending);
-}
-
 }  // namespace
 
 WindowLogic::WindowLogic(WindowView& view, const std::string& stateFolder)
@@ -114,6 +79,10 @@ void WindowLogic::Guard(Handler&& handler) {
 
 void WindowLogic::Created(const std::vector<std::string>& portNames) {
     Guard([&] { FormCreate(portNames); });
+}
+
+void WindowLogic::FilesDropped(const std::vector<std::string>& paths) {
+    Guard([&] { FileDropped(paths); });
 }
 
 void WindowLogic::Clicked(Control control) {
@@ -245,7 +214,9 @@ void WindowLogic::AppException(const std::exception& error) {
 }
 
 void WindowLogic::AddLogLine(const std::string& bytes) {
-    const std::string text = ShownLogText(bytes);
+    // The program's own text keeps its letters (a translation's); bytes from the line in it are
+    // shown so that nothing acts on the display.
+    const std::string text = DisplayText(bytes);
     view_.AddLogLine(text);
     lastLogLine_ = text;
     journal_.Log(portName_, text);

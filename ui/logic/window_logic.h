@@ -46,6 +46,7 @@ class WindowLogic {
     void TimerFired(Timer timer);
     void LogMenuChosen(LogMenu item);
     void LanguageMenuChosen(const std::string& code);  // a language of the log's menu
+    void FilesDropped(const std::vector<std::string>& paths);  // onto the window
     void Closing();  // FormClose
 
     // The handlers. Errors escape them.
@@ -62,6 +63,10 @@ class WindowLogic {
     void BRestartClick();
     void BabortClick();
     void BLoadClick();
+    // Files dropped onto the window: one file is loaded as if "Load to IRD"'s dialog had
+    // chosen it, while the window is idle. Refused with a log line while a transfer or a
+    // console operation runs, and for more than one file or a folder.
+    void FileDropped(const std::vector<std::string>& paths);
     void BSaveClick();
     void BDlClick();
     void Timer1Timer();
@@ -123,6 +128,8 @@ class WindowLogic {
 
     // Where the window's choice of language is kept; the view sets it (none: not kept).
     RememberedLanguage* Remembered = nullptr;
+    // Where the dialogs' folders are kept; the view sets it (none: not kept).
+    RememberedFolders* Folders = nullptr;
 
     // The settings of the file dialogs.
     const FileDialogSettings OpenDialog1;
@@ -168,7 +175,15 @@ class WindowLogic {
     void ShowGauge(uint32_t position, uint32_t maximum);
     void StopWorker(TransferWorker* worker);
     // Load to IRD once the file is chosen: open it, announce it, start the worker.
-    void StartLoad(LoadMode mode, const std::string& base);
+    // Load to IRD with its file named: record, checks, start.
+    void LoadChosen(const std::string& file);
+    // Load to IRD once the file is chosen: open it, check it (a content refusal asks whether
+    // to load anyway), announce it, start the worker. False when the operator said no.
+    bool StartLoad(LoadMode mode, const std::string& base);
+    // The dialog's folder remembered, when it still is one; empty for the dialog's default.
+    std::string DialogFolderOf(DialogFolder which);
+    // The folder of file kept for the dialog's next opening; a store that fails is no error.
+    void RememberFolderOf(DialogFolder which, const std::string& file);
     // Runs a console job and records it, however it ends.
     template <typename Job>
     void RecordedConsoleJob(const char* operation, Job&& job);

@@ -5,7 +5,7 @@
 //
 // Every call comes on the window's thread, except Post, which any thread may call. None of them
 // may process the window's events, except ProcessEvents and WaitForEvents (the console
-// operations' waits) and the modal ShowErrorBox and ChooseFile.
+// operations' waits) and the modal ShowErrorBox, Ask and ChooseFile.
 #pragma once
 
 #include <functional>
@@ -95,8 +95,13 @@ class WindowView {
     virtual void Beep() = 0;
     // The one modal error box, with the program's name as its title.
     virtual void ShowErrorBox(const std::string& text) = 0;
-    // A modal file dialog; the path as chosen or typed, or empty when it was cancelled.
-    virtual std::string ChooseFile(const FileDialogSettings& dialog) = 0;
+    // A modal question with a warning's icon and two buttons, refuse (the default, and what
+    // closing the box or Escape answers) and then goOn; true only when goOn was clicked.
+    virtual bool Ask(const std::string& text, const std::string& refuse,
+                     const std::string& goOn) = 0;
+    // A modal file dialog opened in folder (empty: the dialog's own default); the path as
+    // chosen or typed, or empty when it was cancelled.
+    virtual std::string ChooseFile(const FileDialogSettings& dialog, const std::string& folder) = 0;
     // Every line of the log as it is shown, each ended by a line feed.
     virtual std::string LogText() = 0;
     // Shows the folder in the desktop's file manager (no shell command built from the path).

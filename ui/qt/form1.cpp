@@ -4,6 +4,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProxyStyle>
@@ -127,9 +131,13 @@ void PaintAsGauge(QProgressBar* gauge) {
 TForm1::TForm1(QWidget* parent, const std::string& stateFolder)
     : QWidget(parent), logic_(*this, stateFolder) {
     logic_.Remembered = &remembered_;
+    logic_.Folders = &folders_;
     setWindowTitle("Trovelin");
     BuildControls();
     ConnectHandlers();
+    setAcceptDrops(true);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
     if (TApplication* application = Application()) {
         application->OnException = [this](const std::exception& error) {
             logic_.AppException(error);
@@ -279,4 +287,43 @@ void TForm1::FormCreate(const QStringList& portNames) {
 void TForm1::closeEvent(QCloseEvent* event) {
     logic_.Closing();
     event->accept();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+// Every drop of files is taken, a refused one too: the log tells why it is refused. The logic
+// runs once the drop has ended, so that the source's drag is not held by a question.
+void TForm1::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls()) return;
+    std::vector<std::string> paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        paths.push_back((url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString());
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, paths] { logic_.FilesDropped(paths); }, Qt::QueuedConnection);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!drop->mimeData()->hasUrls()) break;
+            if (event->type() == QEvent::Drop)
+                dropEvent(drop);
+            else
+                drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -69,12 +69,19 @@ class TForm1 : public QWidget, public WindowView {
     std::string BaseText() override;
     void Beep() override;
     void ShowErrorBox(const std::string& text) override;
-    std::string ChooseFile(const FileDialogSettings& dialog) override;
+    bool Ask(const std::string& text, const std::string& refuse, const std::string& goOn) override;
+    std::string ChooseFile(const FileDialogSettings& dialog, const std::string& folder) override;
     std::string LogText() override;
     void OpenFolder(const std::string& path) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Files dropped anywhere on the window go to the logic; so do those dropped on a control
+    // that takes dropped text (the log, the selectors), which would otherwise paste the path.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The log's context menu: Copy and Select All are the text field's own; the rest is the
@@ -87,6 +94,7 @@ class TForm1 : public QWidget, public WindowView {
     void PortChanged();
 
     SettingsLanguage remembered_;
+    SettingsFolders folders_;
     QTimer* progressTimer_;
     QTimer* reopenTimer_;
     bool portChangePending_ = false;

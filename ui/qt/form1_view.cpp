@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -166,8 +167,21 @@ void TForm1::ShowErrorBox(const std::string& text) {
                           QString::fromStdString(text));
 }
 
-std::string TForm1::ChooseFile(const FileDialogSettings& settings) {
+bool TForm1::Ask(const std::string& text, const std::string& refuse, const std::string& goOn) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                    QString::fromStdString(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* no = box.addButton(QString::fromStdString(refuse), QMessageBox::RejectRole);
+    QPushButton* yes = box.addButton(QString::fromStdString(goOn), QMessageBox::AcceptRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+std::string TForm1::ChooseFile(const FileDialogSettings& settings, const std::string& folder) {
     QFileDialog dialog(this);
+    if (!folder.empty()) dialog.setDirectory(QString::fromStdString(folder));
     const bool save = settings.kind == FileDialogSettings::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The name as typed: the logic adds the default extension and reports a missing file.

@@ -10,19 +10,35 @@
 
 namespace {
 constexpr char Key[] = "language";
+
+const char* FolderKey(DialogFolder which) {
+    return which == DialogFolder::Load ? "loadFolder" : "saveFolder";
 }
+
+// A setting written and synced; throws with why when the settings cannot be written.
+void Keep(const char* key, const std::string& value, const std::string& what) {
+    QSettings settings;
+    settings.setValue(key, QString::fromStdString(value));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw std::runtime_error(Fill(what, {settings.fileName().toStdString()}));
+}
+}  // namespace
 
 std::string SettingsLanguage::Read() {
     return QSettings().value(Key).toString().toStdString();
 }
 
 void SettingsLanguage::Write(const std::string& code) {
-    QSettings settings;
-    settings.setValue(Key, QString::fromStdString(code));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw std::runtime_error(Fill(Tr("Dialogs", "Cannot keep the language in \"%1\""),
-                                      {settings.fileName().toStdString()}));
+    Keep(Key, code, Tr("Dialogs", "Cannot keep the language in \"%1\""));
+}
+
+std::string SettingsFolders::Read(DialogFolder which) {
+    return QSettings().value(FolderKey(which)).toString().toStdString();
+}
+
+void SettingsFolders::Write(DialogFolder which, const std::string& folder) {
+    Keep(FolderKey(which), folder, Tr("Dialogs", "Cannot keep the dialog's folder in \"%1\""));
 }
 
 void StartInLanguage(const std::string& option) {

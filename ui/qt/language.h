@@ -13,6 +13,13 @@ class SettingsLanguage : public RememberedLanguage {
     void Write(const std::string& code) override;
 };
 
+// The file dialogs' folders, in the same settings.
+class SettingsFolders : public RememberedFolders {
+  public:
+    std::string Read(DialogFolder which) override;
+    void Write(DialogFolder which, const std::string& folder) override;
+};
+
 // Sets Tr's language (option: --lang's value, or empty) and installs the translators of the
 // window's .qm (built into the program) and of Qt's own dialogs. Once, at start, after the
 // application object exists and before any thread; the organisation and application names

@@ -2,11 +2,13 @@
 #include "ui/win32/form1.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <cwchar>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "serial/port_events_win32.h"
 #include "ui/logic/captions.h"
@@ -114,6 +116,7 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
 TForm1::TForm1(HINSTANCE instance, const std::string& stateFolder)
     : instance_(instance), logic_(*this, stateFolder) {
     logic_.Remembered = &remembered_;
+    logic_.Folders = &folders_;
     RegisterFormClass(instance, WindowProc);
     // Placed as designed; sized below, once the DPI of its screen is known.
     CreateWindowExW(FormExStyle, ClassName, L"Trovelin", FormStyle, 191, 114, 0, 0, nullptr,
@@ -131,6 +134,8 @@ TForm1::TForm1(HINSTANCE instance, const std::string& stateFolder)
     CreateControls();
     ApplyLayout();
     AddHints();
+    // Files dropped onto any of its controls come to the window: none of them takes drops.
+    DragAcceptFiles(hwnd_, TRUE);
 }
 
 TForm1::~TForm1() {
@@ -324,6 +329,9 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             ApplyLayout();
             return 0;
         }
+        case WM_DROPFILES:
+            FilesDropped(reinterpret_cast<HDROP>(w));
+            return 0;
         case WM_DEVICECHANGE:
             if (!IsPortEvent(w)) break;
             logic_.PortsChanged();
@@ -337,6 +345,18 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
             break;
     }
     return DefWindowProcW(window, message, w, l);
+}
+
+void TForm1::FilesDropped(HDROP drop) {
+    std::vector<std::string> paths;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+        paths.push_back(Narrow(path));
+    }
+    DragFinish(drop);
+    logic_.FilesDropped(paths);
 }
 
 void TForm1::OnCommand(HWND control, WORD notification) {

@@ -21,6 +21,8 @@
 #include "ui/win32/layout.h"
 #include "ui/win32/win32_api.h"
 
+#include <shellapi.h>
+
 class TForm1 : public WindowView {
   public:
     // Creates the window and its controls, hidden.
@@ -77,7 +79,8 @@ class TForm1 : public WindowView {
     std::string BaseText() override;
     void Beep() override;
     void ShowErrorBox(const std::string& text) override;
-    std::string ChooseFile(const FileDialogSettings& dialog) override;
+    bool Ask(const std::string& text, const std::string& refuse, const std::string& goOn) override;
+    std::string ChooseFile(const FileDialogSettings& dialog, const std::string& folder) override;
     std::string LogText() override;
     void OpenFolder(const std::string& path) override;
 
@@ -108,6 +111,8 @@ class TForm1 : public WindowView {
     LRESULT OnDrawItem(const DRAWITEMSTRUCT& item);
     HBRUSH BackgroundOf(HWND control, HDC dc);
     void Destroyed();
+    // Files dropped onto the window (WM_DROPFILES), handed to the logic.
+    void FilesDropped(HDROP drop);
 
     // Handles one message as the window's loop does: dialog keys (Tab, Enter) first.
     void Dispatch(MSG& message);
@@ -119,6 +124,7 @@ class TForm1 : public WindowView {
     HWND hints_ = nullptr;
     std::vector<std::wstring> hintTexts_;  // what the tooltips show, kept while they live
     RegistryLanguage remembered_;
+    RegistryFolders folders_;
     HDEVNOTIFY portEvents_ = nullptr;  // WM_DEVICECHANGE for COM ports
     UINT dpi_ = 96;
     Font font_;

@@ -193,7 +193,29 @@ void TForm1::ShowErrorBox(const std::string& text) {
                 MB_OK | MB_ICONERROR | (owner ? 0 : MB_TASKMODAL));
 }
 
-std::string TForm1::ChooseFile(const FileDialogSettings& settings) {
+bool TForm1::Ask(const std::string& text, const std::string& refuse, const std::string& goOn) {
+    enum { Refuse = 100, GoOn };
+    const std::wstring message = Widen(text), no = Widen(refuse), yes = Widen(goOn);
+    const std::wstring title = ProgramName();
+    const TASKDIALOG_BUTTON buttons[] = {{Refuse, no.c_str()}, {GoOn, yes.c_str()}};
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = hwnd_ && IsWindowVisible(hwnd_) ? hwnd_ : nullptr;
+    config.hInstance = instance_;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;  // Escape and the close box: Refuse
+    config.pszWindowTitle = title.c_str();
+    config.pszMainIcon = TD_WARNING_ICON;
+    config.pszContent = message.c_str();
+    config.cButtons = 2;
+    config.pButtons = buttons;
+    config.nDefaultButton = Refuse;
+    int chosen = 0;
+    if (SUCCEEDED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr))) return chosen == GoOn;
+    return false;  // no question could be asked: the file is not loaded
+}
+
+std::string TForm1::ChooseFile(const FileDialogSettings& settings, const std::string& folder) {
+    const std::wstring initialFolder = Widen(folder);
     const std::wstring filters = FilterList(settings);
     std::vector<wchar_t> path(32768, L'\0');  // the longest path Windows takes
     OPENFILENAMEW dialog{};
@@ -203,6 +225,7 @@ std::string TForm1::ChooseFile(const FileDialogSettings& settings) {
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
+    if (!folder.empty()) dialog.lpstrInitialDir = initialFolder.c_str();
     // No default extension and no check that the file exists: the logic does both.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
     const bool save = settings.kind == FileDialogSettings::Kind::Save;

@@ -1,5 +1,6 @@
 #include "ui/win32/language.h"
 
+#include <cwchar>
 #include <stdexcept>
 
 #include "text/translate.h"
@@ -9,6 +10,10 @@
 namespace {
 constexpr wchar_t Key[] = L"Software\\Trovelin";
 constexpr wchar_t Value[] = L"Language";
+
+const wchar_t* FolderValue(DialogFolder which) {
+    return which == DialogFolder::Load ? L"LoadFolder" : L"SaveFolder";
+}
 }  // namespace
 
 std::string RegistryLanguage::Read() {
@@ -27,5 +32,29 @@ void RegistryLanguage::Write(const std::string& code) {
                         static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     if (status != ERROR_SUCCESS)
         throw std::runtime_error(Fill(Tr("Dialogs", "Cannot keep the language in \"%1\""),
+                                      {"HKEY_CURRENT_USER\\Software\\Trovelin"}));
+}
+
+std::string RegistryFolders::Read(DialogFolder which) {
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, Key, FolderValue(which), RRF_RT_REG_SZ, nullptr, nullptr,
+                     &size) != ERROR_SUCCESS)
+        return {};
+    std::wstring folder(size / sizeof(wchar_t) + 1, L'\0');
+    size = static_cast<DWORD>(folder.size() * sizeof(wchar_t));
+    if (RegGetValueW(HKEY_CURRENT_USER, Key, FolderValue(which), RRF_RT_REG_SZ, nullptr,
+                     folder.data(), &size) != ERROR_SUCCESS)
+        return {};
+    folder.resize(wcsnlen(folder.c_str(), folder.size()));
+    return Narrow(folder);
+}
+
+void RegistryFolders::Write(DialogFolder which, const std::string& folder) {
+    const std::wstring text = Widen(folder);
+    const LSTATUS status =
+        RegSetKeyValueW(HKEY_CURRENT_USER, Key, FolderValue(which), REG_SZ, text.c_str(),
+                        static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    if (status != ERROR_SUCCESS)
+        throw std::runtime_error(Fill(Tr("Dialogs", "Cannot keep the dialog's folder in \"%1\""),
                                       {"HKEY_CURRENT_USER\\Software\\Trovelin"}));
 }

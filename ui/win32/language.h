@@ -11,3 +11,10 @@ class RegistryLanguage : public RememberedLanguage {
     std::string Read() override;
     void Write(const std::string& code) override;
 };
+
+// The file dialogs' folders, beside it: values "LoadFolder" and "SaveFolder".
+class RegistryFolders : public RememberedFolders {
+  public:
+    std::string Read(DialogFolder which) override;
+    void Write(DialogFolder which, const std::string& folder) override;
+};
