@@ -516,7 +516,7 @@ Load this file into the receiver anyway?</source>
     </message>
     <message>
         <source>%1 (process %2), the modem manager</source>
-        <translation>%1 (процесс %2), диспетчер модемов</translation>
+        <translation>%1 (процесс %2), менеджер модемов</translation>
     </message>
     <message>
         <source>%1 (process %2)</source>
