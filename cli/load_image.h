@@ -31,10 +31,10 @@ std::variant<Image, int> OpenImage(const Arguments& arguments, const std::string
                                    Output& out);
 
 // "Load to IRD" on an open port, named portName: "init" first when asked (a job of its own,
-// recorded in journal), then the image's fingerprint and what the record knows of it, the load
-// command line (logged as the
-// window logs it) and file, the image open at its start. True when the boot loader took the
-// whole file and wrote its flash. Every line goes to report; the port's exceptions pass.
+// recorded in journal), then the check's line that --force went past, the image's fingerprint
+// and what the record knows of it, the load command line (logged as the window logs it) and
+// file, the image open at its start. True when the boot loader took the whole file and wrote
+// its flash. Every line goes to report; the port's exceptions pass.
 bool LoadInto(int port, const std::string& portName, const Arguments& arguments, FileOfBytes& file,
               const Image& image, CliReport& report, Journal& journal);
 

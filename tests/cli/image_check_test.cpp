@@ -42,22 +42,33 @@ TEST_P(LoadCheck, RefusesBeforeTheLineOrLoadsTheWholeFile) {
     WriteWholeFile(files.in, image);
     if (c.sparseSize) std::filesystem::resize_file(files.in, c.sparseSize);
     SimProcess sim({"--esc", "0", "--log", files.log, "--out", files.out});
-    std::vector<std::string> args = {"load", "--init", "--state-dir", files.dir.File("state"),
-                                     "--port", sim.PtyPath()};
-    args.insert(args.end(), c.options.begin(), c.options.end());
-    args.push_back(files.in);
-    CliResult r = RunCli(args);
+    const auto load = [&](const std::vector<std::string>& ports) {
+        std::vector<std::string> args = {"load", "--init", "--state-dir", files.dir.File("state")};
+        for (const std::string& port : ports)
+            args.insert(args.end(), {"--port", port});
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(files.in);
+        return RunCli(args);
+    };
 
     const std::string check = Named(c.check, files.in);
     if (!c.loads) {
-        EXPECT_EQ(r.status, 2) << r.out << r.err;
         std::string said = "trovelin-cli: " + check + "\n";
         if (c.forcible) said += "trovelin-cli: if it is the image all the same, load it with --force\n";
-        EXPECT_EQ(r.err, said);
-        EXPECT_EQ(r.out, "");
+        // One receiver, and several at once.
+        const std::string secondLog = files.dir.File("second.log");
+        SimProcess second({"--esc", "0", "--log", secondLog});
+        for (const auto& ports : {Lines{sim.PtyPath()}, Lines{sim.PtyPath(), second.PtyPath()}}) {
+            CliResult r = load(ports);
+            EXPECT_EQ(r.status, 2) << r.out << r.err;
+            EXPECT_EQ(r.err, said);
+            EXPECT_EQ(r.out, "");
+        }
         EXPECT_EQ(LineBytes(sim, files.log, "prompt"), "") << "nothing goes to the line";
+        EXPECT_EQ(LineBytes(second, secondLog, "prompt"), "") << "nothing goes to the line";
         return;
     }
+    CliResult r = load({sim.PtyPath()});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     char command[32];
     snprintf(command, sizeof command, "UPDATE %04zX", image.size());
