@@ -186,11 +186,15 @@ std::string Reason(const CLI::App& app, const CLI::App* command, const CLI::Pars
     // Without a command: a value missing ("--state-dir" at the end), a command missing, or a
     // word that is neither.
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return CliReason(error);
+    // A value that its check refused ("--lang xx"), before any command.
+    if (dynamic_cast<const CLI::ValidationError*>(&error)) return error.what();
     for (const char* name : {"--state-dir", "--lang"}) {
         const CLI::Option* option = app.get_option(name);
         for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
             // "--state-dir init --port P": the command was taken for the folder.
-            if (option->count() > 0 && option->as<std::string>() == sub->get_name()) {
+            // As given: as<>() would check it again, and a wrong --lang would throw here.
+            const std::vector<std::string>& given = option->results();
+            if (!given.empty() && given.back() == sub->get_name()) {
                 return Fill(Tr("Cli", "%1: %2 required %3 missing"), {name, "1", option->get_type_name()});
             }
         }

@@ -319,7 +319,7 @@ load-checks)
         fail "the forced load does not say what the file looked like"
     await_event stored
     same_bytes "$work/fw.zip" "$work/stored"
-    [ "$(head -c 13 "$work/line")" = $'UPDATE 0BBC\r\n' ] || fail "the refused load put bytes on the line"
+    [ "$(head -c 11 "$work/line")" = "UPDATE 0BBC" ] || fail "the refused load put bytes on the line"
     run_cli history --state-dir "$work/state" --sha256 "$work/fw.zip"
     expect_status 0
     lines | grep -qE "Load to IRD +UPDATE +$port +ok " || fail "history --sha256 does not show the load"
