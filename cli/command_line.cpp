@@ -186,11 +186,15 @@ std::string Reason(const CLI::App& app, const CLI::App* command, const CLI::Pars
     // Without a command: a value missing ("--state-dir" at the end), a command missing, or a
     // word that is neither.
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return CliReason(error);
+    // A value that its check refused ("--lang xx"), before any command.
+    if (dynamic_cast<const CLI::ValidationError*>(&error)) return error.what();
     for (const char* name : {"--state-dir", "--lang"}) {
         const CLI::Option* option = app.get_option(name);
         for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
             // "--state-dir init --port P": the command was taken for the folder.
-            if (option->count() > 0 && option->as<std::string>() == sub->get_name()) {
+            // As given: as<>() would check it again, and a wrong --lang would throw here.
+            const std::vector<std::string>& given = option->results();
+            if (!given.empty() && given.back() == sub->get_name()) {
                 return Fill(Tr("Cli", "%1: %2 required %3 missing"), {name, "1", option->get_type_name()});
             }
         }
@@ -351,7 +355,12 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
         "With several ports (--port more than once, or --ports-from) the image goes into every\n"
         "receiver at once, one thread a port: each log line starts with its port, a table at "
         "the end\ngives each port's outcome (result, bytes, time, rate, retries, and why a "
-        "load failed), and\nthe exit status is 0 only when every port took the image."));
+        "load failed), and\nthe exit status is 0 only when every port took the image.") +
+        "\n\n" +
+        Tr("CliHelp", "FILE is checked before anything goes to the line: an empty file, one too large "
+        "to announce,\nand one whose first bytes show an archive, a compressed file, a web page, a "
+        "document or a\nprogram are refused with exit status 2, and nothing is sent, not even "
+        "--init's ESC. --force\nloads the last kind all the same."));
     load->add_option("--port", a.ports, Tr("CliHelp", "a serial port; once for each receiver"))
         ->type_name("PORT")
         ->allow_extra_args(false);
@@ -365,6 +374,9 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
             ->type_name("BASE");
     svec->excludes(changhong);
     load->add_flag("--init", a.init, Tr("CliHelp", "run \"init\" first"));
+    load->add_flag("--force", a.force,
+                   Tr("CliHelp", "load FILE even when it looks like an archive, a web page, a document or a "
+                                 "program\n(never an empty file or one too large to announce)"));
     AddTimeout(*load, timeout,
                Tr("CliHelp", "give up when the boot loader has not asked for the file within SEC seconds "
                              "(default: wait until Ctrl-C)"));
@@ -411,6 +423,11 @@ std::variant<Arguments, int> ParseCommandLine(int argc, char** argv) {
         ->type_name("DATE")
         ->check(CLI::Validator([](std::string& text) { return SinceDateProblem(text); }, ""));
     history->add_option("--port", a.historyPort, Tr("CliHelp", "only the jobs on PORT"))->type_name("PORT");
+    history
+        ->add_option("--sha256", a.sha256,
+                     Tr("CliHelp", "only the jobs of one image: its SHA-256 (64 hexadecimal digits) or a "
+                                   "file,\nwhich is hashed"))
+        ->type_name("HASH");
 
     CLI::App* doctor = Command(
         app, "doctor", Tr("CliHelp", "say why a port is missing, vanishes or will not open, and what mends it"),

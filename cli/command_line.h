@@ -23,6 +23,7 @@ struct Arguments {
     std::string stateDir;            // --state-dir: where the log and the record are kept
     std::string since;               // history --since: a date, YYYY-MM-DD
     std::string historyPort;         // history --port
+    std::optional<std::string> sha256;  // history --sha256: a SHA-256 or a file to hash
     std::string doctorPort;          // doctor --port
     bool watch = false;              // ports --watch
     std::vector<std::string> ports;  // the --port options, then the lines of --ports-from
@@ -30,6 +31,7 @@ struct Arguments {
     bool svec = false;
     std::optional<std::string> changhong;  // the flash base of --changhong
     bool init = false;
+    bool force = false;  // load --force: a file that looks like no image is loaded all the same
     std::optional<std::chrono::seconds> timeout;
     std::string file;
 

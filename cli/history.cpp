@@ -10,6 +10,7 @@
 
 #include "cli/port_listing.h"
 #include "cli/text_table.h"
+#include "journal/image_history.h"
 #include "journal/records.h"
 #include "journal/state_folder.h"
 #include "text/translate.h"
@@ -170,11 +171,13 @@ void OrderByStart(std::vector<Job>& jobs) {
         jobs[j] = std::move(keyed[j].second);
 }
 
-bool Chosen(const Job& job, const Arguments& a) {
+// wanted: the SHA-256 of --sha256, empty when all images are asked for.
+bool Chosen(const Job& job, const Arguments& a, const std::string& wanted) {
     if (const auto since = DayOf(a.since)) {
         const auto day = DayOf(job.Text("start").substr(0, 10));
         if (!day || *day < *since) return false;
     }
+    if (!wanted.empty() && !SameImage(job.Text("sha256"), wanted)) return false;
     if (!a.historyPort.empty()) {
         // As typed, or as the full path kept beside it.
         const std::string port = job.Text("port"), path = job.Text("port_path");
@@ -198,6 +201,15 @@ std::string SinceDateProblem(const std::string& text) {
 
 int PrintHistory(const Arguments& a, Output& out) {
     const std::string folder = StateFolder(a.stateDir);
+    std::string wanted;
+    if (a.sha256) {
+        std::string why;
+        wanted = WantedSha256(*a.sha256, why);
+        if (wanted.empty()) {
+            out.Error("trovelin-cli: " + why);
+            return ExitCannotOpen;
+        }
+    }
     const std::string cannot = Tr("History", "the record of jobs cannot be read: %1");
     if (folder.empty()) {
         out.Error("trovelin-cli: " +
@@ -223,7 +235,7 @@ int PrintHistory(const Arguments& a, Output& out) {
     OrderByStart(jobs);
     std::vector<Job> chosen;
     for (Job& job : jobs) {
-        if (Chosen(job, a)) chosen.push_back(std::move(job));
+        if (Chosen(job, a, wanted)) chosen.push_back(std::move(job));
     }
     out.Text(a.json ? Json(chosen) : Table(chosen));
     return ExitOk;

@@ -3,7 +3,7 @@
 // is a terminal, and a load or receive ends with a summary line there.
 //
 // Exit status: 0 when the operation succeeded, 1 when it did not, 2 when the port or the file
-// cannot be opened or the command line is wrong.
+// cannot be opened, a file to load is refused, or the command line is wrong.
 #include <functional>
 #include <iostream>
 #include <string>
@@ -25,6 +25,7 @@
 #include "console/log_text.h"
 #include "console/plain_host.h"
 #include "doctor/doctor.h"
+#include "journal/image_history.h"
 #include "journal/journal.h"
 #include "journal/sha256.h"
 #include "journal/state_folder.h"
@@ -128,7 +129,8 @@ int Load(const Arguments& a, int port, Image& image, Output& out, JobRecord& rec
     return loaded ? ExitOk : ExitFailed;
 }
 
-int Receive(const Arguments& a, int port, Output& out, JobRecord& record) {
+int Receive(const Arguments& a, int port, Output& out, JobRecord& record,
+            const std::string& stateFolder) {
     out.Log(Tr("Cli", "Select in reciever menu \"Transfer programm\""));
     CliReport report = TerminalReport(out);
     const bool received = ReceiveFile(port, a.file, report, a.timeout);
@@ -138,6 +140,9 @@ int Receive(const Arguments& a, int port, Output& out, JobRecord& record) {
         // The stored file's fingerprint, read back once it is in place: what is on the disk. A
         // device or a pipe gives back nothing of it, or never ends.
         out.Log(FingerprintOfFile(a.file, record.sha256));
+        // Asked before this receive is recorded, or it would find itself.
+        const std::string known = ReceivedImageLineFrom(stateFolder, record.sha256);
+        if (!known.empty()) out.Log(known);
     }
     return received ? ExitOk : ExitFailed;
 }
@@ -167,7 +172,7 @@ int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& r
 int RunOnPort(const Arguments& a, Output& out, Journal& journal) {
     Image image;
     if (a.command == "load") {
-        auto opened = OpenImage(a.file, out);
+        auto opened = OpenImage(a, journal.Folder(), out);
         if (const int* status = std::get_if<int>(&opened)) return *status;
         image = std::move(std::get<Image>(opened));
     }
@@ -208,7 +213,7 @@ int RunOnPort(const Arguments& a, Output& out, Journal& journal) {
 int RunJob(const Arguments& a, int port, Image& image, Output& out, JobRecord& record,
            Journal& journal) {
     if (a.command == "load") return Load(a, port, image, out, record, journal);
-    if (a.command == "receive") return Receive(a, port, out, record);
+    if (a.command == "receive") return Receive(a, port, out, record, journal.Folder());
     std::string lastLine;
     const auto log = [&](const std::string& line) {
         lastLine = line;

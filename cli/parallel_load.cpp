@@ -91,7 +91,7 @@ std::string OutcomeTable(const std::vector<PortOutcome>& outcomes) {
 }
 
 int ParallelLoad(const Arguments& a, Output& out, Journal& journal) {
-    auto opened = OpenImage(a.file, out);
+    auto opened = OpenImage(a, journal.Folder(), out);
     if (const int* status = std::get_if<int>(&opened)) return *status;
     const Image& image = std::get<Image>(opened);
 

@@ -50,5 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "a time-out out of its range accepted");
     }
     FUZZ_CHECK(a.since.empty() || a.since.size() == 10, "a --since that is no date accepted");
+    FUZZ_CHECK(!a.force || a.command == "load", "--force accepted outside a load");
+    FUZZ_CHECK(!a.sha256 || a.command == "history", "--sha256 accepted outside history");
     return 0;
 }

@@ -978,10 +978,6 @@ Load this file into the receiver anyway?</source>
         <translation>«%1» указан дважды</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to load</source>
-        <translation>«%1» слишком велик для загрузки</translation>
-    </message>
-    <message>
         <source>no serial port found</source>
         <translation>последовательных портов не найдено</translation>
     </message>
@@ -1088,6 +1084,14 @@ Load this file into the receiver anyway?</source>
     <message>
         <source>The following arguments were not expected: %1</source>
         <translation>Лишние аргументы: %1</translation>
+    </message>
+    <message>
+        <source>if it is the image all the same, load it with --force</source>
+        <translation>если это всё же образ, загрузите его с --force</translation>
+    </message>
+    <message>
+        <source>%1; --force loads it all the same</source>
+        <translation>%1; загружается всё равно (--force)</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1357,28 @@ Exit status: 0 when no problem is found, 1 when one is.</source>
     <message>
         <source>look at PORT only: why it is missing or will not open</source>
         <translation>проверить только PORT: почему его нет или он не открывается</translation>
+    </message>
+    <message>
+        <source>FILE is checked before anything goes to the line: an empty file, one too large to announce,
+and one whose first bytes show an archive, a compressed file, a web page, a document or a
+program are refused with exit status 2, and nothing is sent, not even --init&apos;s ESC. --force
+loads the last kind all the same.</source>
+        <translation>FILE проверяется до того, как что-либо уйдёт в порт: пустой файл, файл больше, чем можно
+объявить, и файл, чьи первые байты выдают архив, сжатый файл, веб-страницу, документ или
+программу, отклоняются с кодом выхода 2, и ничего не отправляется, даже ESC от --init.
+С --force файл последнего рода всё равно загружается.</translation>
+    </message>
+    <message>
+        <source>load FILE even when it looks like an archive, a web page, a document or a program
+(never an empty file or one too large to announce)</source>
+        <translation>загрузить FILE, даже если он похож на архив, веб-страницу, документ или программу
+(но не пустой файл и не слишком большой)</translation>
+    </message>
+    <message>
+        <source>only the jobs of one image: its SHA-256 (64 hexadecimal digits) or a file,
+which is hashed</source>
+        <translation>только работы с одним образом: его SHA-256 (64 шестнадцатеричные цифры) или файл,
+сумма которого будет вычислена</translation>
     </message>
 </context>
 <context>

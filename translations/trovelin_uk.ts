@@ -978,10 +978,6 @@ Load this file into the receiver anyway?</source>
         <translation>«%1» вказано двічі</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too large to load</source>
-        <translation>«%1» завеликий для завантаження</translation>
-    </message>
-    <message>
         <source>no serial port found</source>
         <translation>послідовних портів не знайдено</translation>
     </message>
@@ -1088,6 +1084,14 @@ Load this file into the receiver anyway?</source>
     <message>
         <source>The following arguments were not expected: %1</source>
         <translation>Зайві аргументи: %1</translation>
+    </message>
+    <message>
+        <source>if it is the image all the same, load it with --force</source>
+        <translation>якщо це все ж образ, завантажте його з --force</translation>
+    </message>
+    <message>
+        <source>%1; --force loads it all the same</source>
+        <translation>%1; завантажується все одно (--force)</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1356,28 @@ Exit status: 0 when no problem is found, 1 when one is.</source>
     <message>
         <source>look at PORT only: why it is missing or will not open</source>
         <translation>перевірити лише PORT: чому його немає чи він не відкривається</translation>
+    </message>
+    <message>
+        <source>FILE is checked before anything goes to the line: an empty file, one too large to announce,
+and one whose first bytes show an archive, a compressed file, a web page, a document or a
+program are refused with exit status 2, and nothing is sent, not even --init&apos;s ESC. --force
+loads the last kind all the same.</source>
+        <translation>FILE перевіряється до того, як щось піде в порт: порожній файл, файл, більший, ніж можна
+оголосити, і файл, чиї перші байти видають архів, стиснений файл, вебсторінку, документ або
+програму, відхиляються з кодом виходу 2, і нічого не надсилається, навіть ESC від --init.
+З --force файл останнього роду все одно завантажується.</translation>
+    </message>
+    <message>
+        <source>load FILE even when it looks like an archive, a web page, a document or a program
+(never an empty file or one too large to announce)</source>
+        <translation>завантажити FILE, навіть якщо він схожий на архів, вебсторінку, документ або програму
+(але не порожній файл і не завеликий)</translation>
+    </message>
+    <message>
+        <source>only the jobs of one image: its SHA-256 (64 hexadecimal digits) or a file,
+which is hashed</source>
+        <translation>лише роботи з одним образом: його SHA-256 (64 шістнадцяткові цифри) або файл,
+суму якого буде обчислено</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,32 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <system_error>
 
 #include "support/sim_process.h"
+
+namespace {
+
+// Each test's programs keep their log and record in a state folder of the test's own: a load or
+// a receive tells what the record knows of its image, and no other test's jobs may show there.
+class FreshStateFolder : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        folder_ = std::make_unique<TempDir>();
+        setenv("TROVELIN_STATE_DIR", folder_->Path().c_str(), 1);
+    }
+    void OnTestEnd(const testing::TestInfo&) override { folder_.reset(); }
+
+    std::unique_ptr<TempDir> folder_;
+};
+
+const bool kFreshStateFolders = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStateFolder);
+    return true;
+}();
+
+}  // namespace
 
 ImageFiles::ImageFiles(size_t size) : image(PatternBytes(size)) {
     WriteWholeFile(in, image);

@@ -1,8 +1,10 @@
 // trovelin-cli history on what a technician's records.csv really holds: a file that a
 // spreadsheet saved back (a byte order mark), hand edits, rows in the order their jobs ended, a
-// port typed as a relative path; and dates and folders that it must refuse.
+// port typed as a relative path; and dates and folders that it must refuse. And what a load and
+// a receive tell from the record of the image they carry, and the jobs of one image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -10,6 +12,7 @@
 #include "cli_process.h"
 #include "journal/csv.h"
 #include "journal/records.h"
+#include "support/fingerprint.h"
 #include "support/sim_process.h"
 
 namespace {
@@ -151,4 +154,189 @@ TEST(History, SaysWhyTheRecordCannotBeReadInsteadOfNoJobYet) {
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.err,
               "trovelin-cli: no job recorded yet in \"" + dir.File("new/records.csv") + "\"\n");
+}
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kOther(64, 'a');  // an image that is not the one under test
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void WriteRecord(const std::string& folder, const std::vector<std::map<std::string, std::string>>& rows) {
+    std::filesystem::create_directories(folder);
+    std::string text = CsvRow(RecordFields());
+    for (const auto& row : rows)
+        text += RowOf(row);
+    WriteWholeFile(folder + "/records.csv", text);
+}
+
+// The record in the folder: none at all, or rows of which "%s" in a sha256 field is the image
+// ("%S" the same in capitals).
+struct RecordCase {
+    const char* name;
+    bool record;
+    std::vector<std::map<std::string, std::string>> rows;
+    std::string line;  // what the load or receive tells of it; empty: nothing
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Replaces what the folder held.
+void WriteCase(const RecordCase& c, const std::string& folder, const std::string& sha256) {
+    std::filesystem::remove_all(folder);
+    if (!c.record) return;
+    auto rows = c.rows;
+    for (auto& row : rows) {
+        if (row["sha256"] == "%s") row["sha256"] = sha256;
+        if (row["sha256"] == "%S") row["sha256"] = Upper(sha256);
+    }
+    WriteRecord(folder, rows);
+}
+
+const std::map<std::string, std::string> kLoadOk = {{"start", "2026-05-01T14:03:07+02:00"},
+                                                     {"operation", "Load to IRD"},
+                                                     {"port", "/dev/ttyUSB0"},
+                                                     {"adapter_maker", "FTDI"},
+                                                     {"adapter_model", "FT232R USB UART"},
+                                                     {"file", "/bench/fw_2024.bin"},
+                                                     {"sha256", "%s"},
+                                                     {"result", "ok"}};
+
+std::map<std::string, std::string> With(std::map<std::string, std::string> row,
+                                        const std::map<std::string, std::string>& changes) {
+    for (const auto& [name, value] : changes)
+        row[name] = value;
+    return row;
+}
+
+class LoadRecordLine : public testing::TestWithParam<RecordCase> {};
+
+// One port and each of several: the line comes right after the fingerprint.
+TEST_P(LoadRecordLine, FollowsTheFingerprintOnEveryPort) {
+    const RecordCase& c = GetParam();
+    ImageFiles files(3000);
+    const std::string state = files.dir.File("state");
+    WriteCase(c, state, Sha256Sum(files.in));
+    SimProcess one({"--esc", "0"}), two({"--esc", "0"});
+    Lines expected = {FingerprintOf(files.in), "UPDATE 0BB8"};
+    if (!c.line.empty()) expected.insert(expected.begin() + 1, c.line);
+
+    CliResult single = RunCli({"load", "--state-dir", state, "--port", one.PtyPath(), files.in});
+    EXPECT_EQ(single.status, 0) << single.out << single.err;
+    const Lines lines = single.Lines();
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + std::min(lines.size(), expected.size())), expected);
+
+    // Each port's lines after its own port's name; the record as it was before the load above.
+    WriteCase(c, state, Sha256Sum(files.in));
+    CliResult both = RunCli(
+        {"load", "--state-dir", state, "--port", one.PtyPath(), "--port", two.PtyPath(), files.in});
+    EXPECT_EQ(both.status, 0) << both.out << both.err;
+    for (const std::string& port : {one.PtyPath(), two.PtyPath()}) {
+        Lines own;
+        for (const std::string& line : both.Lines()) {
+            if (line.starts_with(port + ": ")) own.push_back(line.substr(port.size() + 2));
+        }
+        EXPECT_EQ(Lines(own.begin(), own.begin() + std::min(own.size(), expected.size())), expected)
+            << port;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, LoadRecordLine,
+    testing::Values(
+        RecordCase{"NoRecord", false, {}, ""},
+        RecordCase{"OtherImagesOnly", true, {With(kLoadOk, {{"sha256", kOther}})}, "not loaded before"},
+        // The digest in capitals, as a hand edit may leave it, is the same image.
+        RecordCase{"LoadedBefore",
+                   true,
+                   {With(kLoadOk, {{"start", "2026-04-30T09:00:00+02:00"}, {"sha256", "%S"}}),
+                    With(kLoadOk, {{"operation", "Load from IRD"}}), kLoadOk},
+                   "loaded 2 times before, last on 2026-05-01 14:03 into FTDI FT232R USB UART: ok"},
+        RecordCase{"LastLoadFailed",
+                   true,
+                   {kLoadOk, With(kLoadOk, {{"start", "2026-05-02T08:15:00+02:00"},
+                                            {"result", "failed"},
+                                            {"why", "No answer to block 2 for 10 s; transfer stopped"}})},
+                   "a load of this image failed on 2026-05-02 08:15: No answer to block 2 for 10 "
+                   "s; transfer stopped"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ReceiveRecordLine : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(ReceiveRecordLine, FollowsTheStoredImagesFingerprint) {
+    const RecordCase& c = GetParam();
+    ImageFiles files(3000);
+    const std::string state = files.dir.File("state");
+    WriteCase(c, state, Sha256Sum(files.in));
+    SimProcess sim({"--role", "source", "--once", "--in", files.in});
+    CliResult r = RunCli({"receive", "--state-dir", state, "--port", sim.PtyPath(), files.out});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    Lines expected = {"Done", FingerprintOf(files.out)};
+    if (!c.line.empty()) expected.push_back(c.line);
+    const Lines lines = r.Lines();
+    ASSERT_GE(lines.size(), expected.size()) << r.out;
+    EXPECT_EQ(Lines(lines.end() - expected.size(), lines.end()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ReceiveRecordLine,
+    testing::Values(
+        RecordCase{"NoRecord", false, {}, ""},
+        RecordCase{"Unknown", true, {With(kLoadOk, {{"sha256", kOther}})},
+                   "an image the record of jobs does not know: no load or receive of it is recorded"},
+        RecordCase{"Loaded", true, {kLoadOk, With(kLoadOk, {{"result", "failed"}, {"file", "/bench/old.bin"},
+                                                            {"start", "2026-06-01T10:00:00+02:00"}})},
+                   "the same image as fw_2024.bin, loaded on 2026-05-01 14:03"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// Given as the digest in either case or as a file, which is hashed; with the other filters.
+TEST(History, ListsTheJobsOfOneImage) {
+    TempDir dir;
+    const std::string image = dir.File("fw_2024.bin");
+    WriteWholeFile(image, PatternBytes(2000));
+    const std::string sha256 = Sha256Sum(image);
+    WriteRecord(dir.Path(), {With(kLoadOk, {{"sha256", sha256}}),
+                             With(kLoadOk, {{"start", "2026-05-02T10:00:00+02:00"}, {"sha256", kOther}}),
+                             With(kLoadOk, {{"start", "2026-05-03T10:00:00+02:00"},
+                                            {"operation", "Load from IRD"},
+                                            {"port", "/dev/ttyUSB1"},
+                                            {"sha256", Upper(sha256)}})});
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> starts;
+    };
+    for (const Case& c : {
+             Case{{"--sha256", Upper(sha256)}, {"2026-05-01T14:03:07+02:00", "2026-05-03T10:00:00+02:00"}},
+             Case{{"--sha256", image}, {"2026-05-01T14:03:07+02:00", "2026-05-03T10:00:00+02:00"}},
+             Case{{"--sha256", kOther}, {"2026-05-02T10:00:00+02:00"}},
+             Case{{"--sha256", image, "--port", "/dev/ttyUSB1"}, {"2026-05-03T10:00:00+02:00"}},
+             Case{{"--sha256", image, "--since", "2026-05-04"}, {}},
+         }) {
+        std::vector<std::string> args = {"history", "--state-dir", dir.Path()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Starts(r), c.starts) << c.options[1] << "\n" << r.out;
+    }
+    CliResult json = RunCli({"history", "--state-dir", dir.Path(), "--json", "--sha256", kOther});
+    EXPECT_TRUE(json.out.starts_with("[\n {\"start\": \"2026-05-02T10:00:00+02:00\"")) << json.out;
+    EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '{'), 1) << json.out;
+
+    for (const std::string& wrong : {sha256.substr(1), dir.Path(), dir.File("missing.bin")}) {
+        CliResult r = RunCli({"history", "--state-dir", dir.Path(), "--sha256", wrong});
+        EXPECT_EQ(r.status, 2) << wrong;
+        EXPECT_EQ(r.err, "trovelin-cli: \"" + wrong +
+                             "\" is neither a SHA-256 (64 hexadecimal digits) nor a file\n");
+        EXPECT_EQ(r.out, "");
+    }
 }

@@ -200,6 +200,11 @@ TEST(Language, ChosenByTheOptionOrTheVariableAndAnUnknownOneIsRefused) {
     const CliResult after = RunCli({"ports", "--lang=de"});
     EXPECT_EQ(after.status, 2);
     EXPECT_NE(after.err.find("got \"de\""), std::string::npos) << after.err;
+    // Before any command too (it once ended the program with an uncaught exception).
+    const CliResult alone = RunCli({"--lang", "xx"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_TRUE(alone.err.starts_with("trovelin-cli: --lang: expected en, ru or uk, got \"xx\"\n"))
+        << alone.err;
 
     InLanguage ukrainian("uk");
     const std::string usage = "trovelin-cli: " + Fill(Tr("Cli", "a command is needed (%1)"), {""});

@@ -95,8 +95,8 @@ TEST_P(LoadToBootLoader, StoresTheFileAndPutsExactBytesOnTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, LoadToBootLoader,
-    testing::Values(LoadCase{"EmptyFile", 0, {}, "UPDATE 0000\r\n", "UPDATE 0000"},
-                    LoadCase{"OneByteIntoASecondBlock", 1025, {}, "UPDATE 0401\r\n", "UPDATE 0401"},
+    // An empty file never reaches the line: image_check_test.cpp.
+    testing::Values(LoadCase{"OneByteIntoASecondBlock", 1025, {}, "UPDATE 0401\r\n", "UPDATE 0401"},
                     LoadCase{"Svec", 6656, {"--svec"}, "UPDB 1A00\r\n", "UPDB 1A00"},
                     // Logged without the two bytes that lead the line.
                     LoadCase{"Changhong",

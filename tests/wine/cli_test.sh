@@ -39,7 +39,7 @@ fail() {
 # A case that needs a second port takes the one 50 above its first.
 cases=(ports unknown-port init erase restart load-update load-updb load-chdataimg load-nak
        load-stall load-ctrl-c receive receive-corrupt receive-half load-parallel state-folder
-       receive-unicode receive-read-only receive-killed doctor language)
+       receive-unicode receive-read-only receive-killed doctor language load-checks)
 port=""
 for i in "${!cases[@]}"; do
     [ "${cases[$i]}" = "$case_name" ] && { port=COM$((100 + i)); port2=COM$((150 + i)); }
@@ -303,6 +303,26 @@ receive-read-only)
     expect_status 2
     grep -q 'it is read-only' "$work/err" || fail "no reason given"
     [ "$(cat "$work/master.img")" = "an earlier image" ] || fail "the file was changed"
+    ;;
+load-checks)
+    # A ZIP never reaches the line, not even the ESC of --init; --force loads it; history finds
+    # its jobs by the file.
+    { printf 'PK\x03\x04'; head -c 3000 /dev/urandom; } >"$work/fw.zip"
+    start_sim --esc 0 --log "$work/line" --out "$work/stored"
+    run_cli load --port "$port" --init --state-dir "$work/state" "$work/fw.zip"
+    expect_status 2
+    grep -qF 'is a ZIP archive: unpack it and choose the image inside' "$work/err" || fail "no reason given"
+    grep -qF 'load it with --force' "$work/err" || fail "--force is not offered"
+    run_cli load --port "$port" --state-dir "$work/state" --force "$work/fw.zip"
+    expect_status 0
+    lines | grep -qF 'is a ZIP archive: unpack it and choose the image inside; --force loads it all the same' ||
+        fail "the forced load does not say what the file looked like"
+    await_event stored
+    same_bytes "$work/fw.zip" "$work/stored"
+    [ "$(head -c 11 "$work/line")" = "UPDATE 0BBC" ] || fail "the refused load put bytes on the line"
+    run_cli history --state-dir "$work/state" --sha256 "$work/fw.zip"
+    expect_status 0
+    lines | grep -qE "Load to IRD +UPDATE +$port +ok " || fail "history --sha256 does not show the load"
     ;;
 receive-killed)
     # A receive killed in the middle leaves its part file; the next receive into the folder
