@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Cli</name>
+    <message numerus="yes">
+        <source>%n retry(s)</source>
+        <translation>
+            <numerusform>%n retry</numerusform>
+            <numerusform>%n retries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message numerus="yes">
         <source>&quot;%1&quot; is too large to load: %n byte(s), at most 4 GiB - 1</source>
@@ -52,16 +62,6 @@
         <translation>
             <numerusform>[... %n more byte ...]</numerusform>
             <numerusform>[... %n more bytes ...]</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>Cli</name>
-    <message numerus="yes">
-        <source>%n retry(s)</source>
-        <translation>
-            <numerusform>%n retry</numerusform>
-            <numerusform>%n retries</numerusform>
         </translation>
     </message>
 </context>
