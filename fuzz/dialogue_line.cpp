@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         const size_t leftOut = whole.size() - DialogueLineKept;
         const size_t last = std::min<size_t>(leftOut, 16);
-        FUZZ_CHECK(shown == whole.substr(0, DialogueLineKept) + "[... " +
-                                std::to_string(leftOut - last) + " more bytes ...]" +
+        const size_t count = leftOut - last;
+        FUZZ_CHECK(shown == whole.substr(0, DialogueLineKept) + "[... " + std::to_string(count) +
+                                (count == 1 ? " more byte ...]" : " more bytes ...]") +
                                 whole.substr(whole.size() - last),
                    "a cut line shown without its start, the count left out, or its end");
     }
