@@ -43,8 +43,9 @@ std::vector<Piece> Pieces(std::string_view text) {
 }
 
 bool Take(Values& values, int place, std::string_view value) {
-    if (place == Count &&
-        (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos))
+    // A count is digits that a long long holds (a longer run from the line is no count of ours).
+    if (place == Count && (value.empty() || value.size() > 18 ||
+                           value.find_first_not_of("0123456789") != std::string_view::npos))
         return false;
     if (values[place]) return *values[place] == value;
     values[place] = std::string(value);

@@ -167,6 +167,11 @@ TEST(Text, ALineBackInEnglishForWhatProgramsRead) {
         if (c.english != "Writing flash... OK") EXPECT_NE(c.line, c.english) << "not translated: " << c.english;
         EXPECT_EQ(EnglishOf(c.line), c.english) << c.language << ": " << c.line;
     }
+    // A count too long for a number (digits from the line) is left as it is, not a failure.
+    SetLanguage("ru");
+    const std::string huge = Fill(TrN("Journal", "\"%1\": %n byte(s), SHA-256 %2", nullptr, 5), {"f", "ab"});
+    const std::string longer = huge.substr(0, huge.find('5')) + std::string(30, '9') + huge.substr(huge.find('5') + 1);
+    EXPECT_EQ(EnglishOf(longer), longer);
     SetLanguage("en");
     EXPECT_EQ(EnglishOf("Ack Connect"), "Ack Connect");
 }
